@@ -1,0 +1,29 @@
+# One interface target carries the language level, warnings and Qt strictness for every target.
+add_library(mako68_options INTERFACE)
+target_compile_features(mako68_options INTERFACE cxx_std_20)
+target_compile_options(mako68_options INTERFACE -Wall -Wextra -Werror)
+target_compile_definitions(mako68_options INTERFACE
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_USE_QSTRINGBUILDER)
+if(MAKO68_SANITIZE)
+    target_compile_options(mako68_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(mako68_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Qt-free libraries must never see Qt: they link only this.
+function(mako68_qt_free_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_link_libraries(${name} PUBLIC mako68_options)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# A GoogleTest executable registered with CTest; window tests run offscreen.
+function(mako68_test name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE mako68_options GTest::gtest GTest::gtest_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    include(GoogleTest)
+    gtest_discover_tests(${name}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MAKO68_SOURCE_DIR=${PROJECT_SOURCE_DIR};MAKO68_PROGRAM_DIR=${MAKO68_PROGRAM_DIR}"
+        DISCOVERY_TIMEOUT 60)
+endfunction()
