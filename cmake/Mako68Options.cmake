@@ -12,6 +12,9 @@ endif()
 
 # Qt-free libraries must never see Qt: they link only this.
 function(mako68_qt_free_library name)
+    if(NOT ARGN)
+        return()  # a folder whose sources are not written yet
+    endif()
     add_library(${name} STATIC ${ARGN})
     target_link_libraries(${name} PUBLIC mako68_options)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
