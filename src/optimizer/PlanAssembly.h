@@ -1,0 +1,34 @@
+#pragma once
+// Finishing a plan for display: page wastes from their pieces, pages ordered by waste, produced
+// counts, utilisation texts and the rows of the plan list.
+
+#include <string>
+#include <vector>
+
+#include "optimizer/PlanModel.h"
+
+namespace mako68 {
+
+// One row of the plan list grid; cells hold the exact texts to show.
+struct PlanListRow {
+    std::string label;   // column 0: page number, " 合计", " 需求", " 差额" or " "
+    std::string sheets;  // column 1
+    std::string util;    // column 2 ("0.0%"; empty on the summary rows)
+    std::vector<std::string> pieces;  // columns 3..: pieces[j - 1] for kind j
+};
+
+struct PlanList {
+    std::vector<PlanListRow> rows;  // grid rows 1..PageCount + 3
+    // Overall utilisation: when shown, overallText ("0.00%") goes to the plan list and the
+    // diagram page, and totalSheetsText to the diagram page; otherwise the plan list shows " "
+    // and the diagram page keeps its earlier captions.
+    bool overallShown = false;
+    std::string overallText = " ";
+    std::string totalSheetsText;
+};
+
+// Recomputes PageWaste, orders the pages by waste (ascending, first of equals kept), and sets
+// PageUtilText, TotalSheets, OverallUtil and PartWork (pieces produced per kind).
+PlanList AssemblePlan(PlanModel& model);
+
+}  // namespace mako68
