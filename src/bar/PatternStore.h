@@ -1,0 +1,51 @@
+#pragma once
+// The store of candidate cutting patterns: piece counts per kind and the remainder on one bar.
+// Holds at most 8192 patterns; when a further one is reserved the store is compacted to its
+// 6143 longest-used patterns first. Qt-free, not thread-safe.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace mako68 {
+
+class PatternStore {
+public:
+    static constexpr int kCapacity = 8192;
+    static constexpr int kKeptOnCompaction = 6144;  // slots left after compacting, new one included
+
+    // `effectiveLengths` are L(1..N); they rank the patterns when the store is compacted.
+    explicit PatternStore(std::vector<std::int32_t> effectiveLengths);
+
+    int Kinds() const { return kinds_; }
+    int Size() const { return size_; }  // K
+    int Compactions() const { return compactions_; }
+
+    // AddK: reserves the next pattern, all counts 0 and remainder 0, compacting the store first
+    // when it is full. Returns the new pattern's index (0-based).
+    int AddK();
+
+    // Pieces of kind `kind` (0-based) in pattern `pattern` (0-based).
+    std::int32_t& Count(int pattern, int kind) { return counts_[Offset(pattern) + kind]; }
+    std::int32_t Count(int pattern, int kind) const { return counts_[Offset(pattern) + kind]; }
+    std::span<const std::int32_t> Counts(int pattern) const {
+        return {counts_.data() + Offset(pattern), static_cast<std::size_t>(kinds_)};
+    }
+    float& Remainder(int pattern) { return remainders_[pattern]; }
+    float Remainder(int pattern) const { return remainders_[pattern]; }
+
+private:
+    std::size_t Offset(int pattern) const {
+        return static_cast<std::size_t>(pattern) * static_cast<std::size_t>(kinds_);
+    }
+    void Compact();
+
+    int kinds_;
+    std::vector<std::int32_t> lengths_;
+    int size_ = 0;
+    int compactions_ = 0;
+    std::vector<std::int32_t> counts_;
+    std::vector<float> remainders_;
+};
+
+}  // namespace mako68
