@@ -1,0 +1,49 @@
+#pragma once
+// The diagram box of the diagram page: shows one page of the plan drawn to scale on white, keeps
+// that drawing until the next page is drawn, and reports a click (which turns to the plan list).
+
+#include <QWidget>
+
+#include "optimizer/PlanModel.h"
+#include "presentation/DiagramRenderer.h"
+
+namespace mako68 {
+
+class DiagramBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit DiagramBox(QWidget* parent = nullptr);
+
+    // The space the box may take, in twips (PtMaxW x PtMaxH).
+    void setMaxBoxTwips(std::int32_t maxW, std::int32_t maxH);
+    std::int32_t maxBoxWidthTwips() const { return maxW_; }
+    std::int32_t maxBoxHeightTwips() const { return maxH_; }
+
+    void setStyle(const DiagramStyle& style);
+    const DiagramStyle& style() const { return style_; }
+
+    // DrawPage: fits the box to the sheet (its top-left corner stays), lays out page `page` and
+    // repaints. The drawing is a copy; later changes of `model` do not show until drawn again.
+    void drawPage(const PlanModel& model, int page);
+
+    const PageDiagram& diagram() const { return diagram_; }
+    int page() const { return page_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::int32_t maxW_ = 0;
+    std::int32_t maxH_ = 0;
+    DiagramStyle style_;
+    PageDiagram diagram_;
+    int page_ = 0;
+    bool pressed_ = false;
+};
+
+}  // namespace mako68
