@@ -161,10 +161,14 @@ bool PartsTableModel::AppendRecord(int column, const QVariant& value) {
     if (!query.exec()) return false;
     Row row;
     if (!ReadRow(query.lastInsertId().toLongLong(), row)) return false;
+    // The blank row turns into the new record and a new blank row appears below it, so a cursor
+    // standing in the blank row stays on the record just typed.
     const int at = RecordCount();
-    beginInsertRows({}, at, at);
+    beginInsertRows({}, at + 1, at + 1);
     rows_.push_back(std::move(row));
     endInsertRows();
+    emit dataChanged(index(at, 0), index(at, kPartsColumns - 1));
+    emit headerDataChanged(Qt::Vertical, at, at + 1);
     emit RecordAdded();
     return true;
 }
