@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "optimizer/CandidateIndex.h"
+
 namespace mako68 {
 
 inline constexpr int kMaxKinds = 64;
@@ -65,6 +67,11 @@ struct PlanModel {
     std::vector<std::string> CandCode;
     std::vector<KindArray> CandPieces;
     std::vector<float> CandWaste;
+
+    // Derived from CandPieces and CandWaste for fast admission; rebuilt when stale. Whoever
+    // writes those arrays outside the store (other than before the first admission of a
+    // calculation) calls InvalidateCandidateIndex.
+    CandidateIndex candIndex;
 };
 
 // Sizes (and clears) the page and candidate arrays to 0..MaxPages.

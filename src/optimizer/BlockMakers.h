@@ -1,0 +1,55 @@
+#pragma once
+// Sizing one block of identical parts for a free rectangle, and choosing the best block for it.
+// Sizes are kerf-inflated millimetres. The makers cap a block by the pieces still free for the
+// pattern being built, PartWork(k) rounded half to even. No block gets more than 255 columns or
+// rows: more cells than that along a side are not counted, so every block can be coded.
+
+#include <cstdint>
+
+#include "optimizer/BlockCode.h"
+#include "optimizer/PlanModel.h"
+
+namespace mako68 {
+
+// A sized block and the waste it leaves in its rectangle (w * h - pieces * PartArea).
+// found is false (and nx = ny = 0) when no cell fits; a found block may still hold no piece
+// when PartWork(k) is 0 or below.
+struct BlockFit {
+    Block block;
+    std::int64_t waste = 0;
+    bool found = false;
+
+    int Pieces() const { return block.Pieces(); }
+};
+
+// Cell of kind k in orientation 'X' (PartLenK along x) or 'Y' (turned).
+inline int CellWidth(const PlanModel& m, int k, char orient) {
+    return orient == 'Y' ? m.PartWidK[k] : m.PartLenK[k];
+}
+inline int CellHeight(const PlanModel& m, int k, char orient) {
+    return orient == 'Y' ? m.PartLenK[k] : m.PartWidK[k];
+}
+
+// Cells of size cell that fit along len, at most kMaxBlockLines; 0 when cell is not positive.
+inline int FitCount(std::int64_t len, std::int64_t cell) {
+    if (cell <= 0 || len < cell) return 0;
+    const std::int64_t n = len / cell;
+    return n > kMaxBlockLines ? kMaxBlockLines : static_cast<int>(n);
+}
+
+// Full-height columns of kind k unturned in the rectangle w x h at (x, y).
+BlockFit BlockXCols(const PlanModel& m, int k, int w, int h, int x, int y);
+// Full-width rows of kind k unturned.
+BlockFit BlockXRows(const PlanModel& m, int k, int w, int h, int x, int y);
+// Full-height columns of kind k turned; nothing for a grain-fixed kind.
+BlockFit BlockYCols(const PlanModel& m, int k, int w, int h, int x, int y);
+// Full-width rows of kind k turned; nothing for a grain-fixed kind.
+BlockFit BlockYRows(const PlanModel& m, int k, int w, int h, int x, int y);
+
+// The block of any kind with PartWork != 0 that leaves the least waste (at least one piece);
+// ties go to the lower kind and the earlier maker. found = false when nothing fits.
+BlockFit BestBlock(const PlanModel& m, int w, int h, int x, int y);
+// The same for the one kind k, makers tried as rows before columns.
+BlockFit BestBlockOfKind(const PlanModel& m, int k, int w, int h, int x, int y);
+
+}  // namespace mako68
