@@ -1,0 +1,44 @@
+#pragma once
+// Prompts answered from a script instead of a person: for tests and for running a window's
+// commands without dialogs. Every prompt asked is recorded in order.
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "platform/widgets/Prompts.h"
+
+namespace mako68 {
+
+class ScriptedPrompts : public Prompts {
+public:
+    struct Asked {
+        enum class Kind { Message, Input, Colour } kind;
+        QString title;
+        QString text;  // the message, or the input box's label
+        PromptButtons buttons = PromptButtons::Ok;
+    };
+
+    // Answers are used in order; once a queue is empty a message is answered No (Cancel when the
+    // box has no No button) and an input or colour box is cancelled.
+    void AnswerMessage(PromptAnswer answer) { messageAnswers_.push_back(answer); }
+    void AnswerInput(std::optional<QString> text) { inputAnswers_.push_back(std::move(text)); }
+    void AnswerColour(std::optional<QColor> colour) { colourAnswers_.push_back(colour); }
+
+    const std::vector<Asked>& asked() const { return asked_; }
+    void Clear();
+
+    PromptAnswer Message(QWidget* parent, const QString& title, const QString& text,
+                         PromptButtons buttons, PromptIcon icon) override;
+    std::optional<QString> Input(QWidget* parent, const QString& title, const QString& label,
+                                 const QString& initial) override;
+    std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) override;
+
+private:
+    std::deque<PromptAnswer> messageAnswers_;
+    std::deque<std::optional<QString>> inputAnswers_;
+    std::deque<std::optional<QColor>> colourAnswers_;
+    std::vector<Asked> asked_;
+};
+
+}  // namespace mako68
