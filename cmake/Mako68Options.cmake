@@ -23,10 +23,19 @@ endfunction()
 # A GoogleTest executable registered with CTest; window tests run offscreen.
 function(mako68_test name)
     add_executable(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE mako68_options GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE mako68_options GTest::gtest)
+    if(NOT "${ARGN}" MATCHES "QtTestMain.cpp")
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     include(GoogleTest)
     gtest_discover_tests(${name}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MAKO68_SOURCE_DIR=${PROJECT_SOURCE_DIR};MAKO68_PROGRAM_DIR=${MAKO68_PROGRAM_DIR}"
         DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A test that needs Qt's application object (databases, widgets): the shared main makes it.
+function(mako68_qt_test name)
+    mako68_test(${name} ${ARGN} ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
 endfunction()

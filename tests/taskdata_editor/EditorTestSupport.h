@@ -13,13 +13,8 @@
 
 namespace mako68::testing {
 
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "taskdata_editor_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The shared test main owns the application object.
+inline QApplication& App() { return *static_cast<QApplication*>(QApplication::instance()); }
 
 // A fresh database file holding one parts table with the six fields in their order.
 class PartsDb {

@@ -1,0 +1,154 @@
+#include "presentation/PlanList.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "presentation/PlanListPanel.h"
+
+namespace mako68 {
+namespace {
+
+TEST(ClearPlanList, GridStructure) {
+    PlanListGrid gf;
+    ClearPlanList(gf, 3, 1200);
+    EXPECT_EQ(gf.rows(), 1213);
+    EXPECT_EQ(gf.cols(), 6);
+    EXPECT_EQ(gf.fixedRows(), 1);
+    EXPECT_EQ(gf.fixedCols(), 3);
+    const QStringList headings = {QStringLiteral(" 序号"), QStringLiteral(" 用料"),
+                                  QStringLiteral("利用率"), QStringLiteral(" 1 P"),
+                                  QStringLiteral(" 2 P"), QStringLiteral(" 3 P")};
+    const int widths[] = {540, 580, 640, 520, 520, 520};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(gf.text(0, c), headings[c]);
+        EXPECT_EQ(gf.colWidthTwips(c), widths[c]);
+    }
+    EXPECT_EQ(gf.rowHeightTwips(), 270);
+    EXPECT_EQ(gf.text(1, 0), QStringLiteral("   1"));
+    EXPECT_EQ(gf.text(1212, 0), QStringLiteral("   1212"));
+    EXPECT_EQ(gf.topRow(), 1);
+
+    ClearPlanList(gf, 0, 10);  // no kinds counts as one
+    EXPECT_EQ(gf.rows(), 21);
+    EXPECT_EQ(gf.cols(), 4);
+
+    ClearPlanList(gf, 12, 5);
+    EXPECT_EQ(gf.text(0, 12), QStringLiteral("10 P"));
+}
+
+TEST(ClearPlanList, BlanksEverythingButHeadingsAndRowNumbers) {
+    PlanListGrid gf;
+    ClearPlanList(gf, 3, 20);
+    for (int r = 1; r < gf.rows(); ++r) {
+        for (int c = 0; c < gf.cols(); ++c) gf.setText(r, c, QStringLiteral("x"));
+    }
+    ClearPlanList(gf, 3, 20);
+    for (int r = 1; r < gf.rows(); ++r) {
+        EXPECT_EQ(gf.text(r, 0), QStringLiteral("   ") + QString::number(r));
+        for (int c = 1; c < gf.cols(); ++c) ASSERT_TRUE(gf.text(r, c).isEmpty()) << r << "," << c;
+    }
+}
+
+// Two kinds on a 1000 x 1000 sheet (kerf 0). Given in the order of most waste first:
+//   page A: one 400 x 1000 piece of kind 2, 1 sheet   (waste 60 %)
+//   page B: two 900 x 500 pieces of kind 1, 2 sheets  (waste 10 %)
+PlanModel SmallPlan() {
+    PlanModel m;
+    m.PartKinds = 2;
+    m.SheetLenK = m.SheetWidK = 1000;
+    m.SheetArea = 1000 * 1000;
+    m.PartLen[1] = m.PartLenK[1] = 900;
+    m.PartWid[1] = m.PartWidK[1] = 500;
+    m.PartLen[2] = m.PartLenK[2] = 1000;
+    m.PartWid[2] = m.PartWidK[2] = 400;
+    for (int j = 1; j <= 2; ++j) m.PartArea[j] = m.PartLenK[j] * m.PartWidK[j];
+    m.PartQty[1] = 4;
+    m.PartQty[2] = 2;
+    ResetPlanArrays(m);
+    m.PageCount = 2;
+    m.PageCode[1] = "02Y010110001000";
+    m.PagePieces[1][2] = 1;
+    m.PageSheets[1] = 1;
+    m.PageCode[2] = "01X010210001000";
+    m.PagePieces[2][1] = 2;
+    m.PageSheets[2] = 2;
+    return m;
+}
+
+TEST(FillPlanList, RowsOfASmallPlan) {
+    PlanModel m = SmallPlan();
+    const PlanList list = AssemblePlan(m);
+    PlanListPanel panel;
+    panel.clearPlanList(m.PartKinds, m.MaxPages);
+    panel.showPlanList(list);
+    const PlanListGrid& gf = *panel.grid();
+
+    const QStringList expected[] = {
+        {" 序号", " 用料", "利用率", " 1 P", " 2 P"},
+        {"  1", "   2", "90.0%", "   2", ""},
+        {"  2", "   1", "40.0%", "", "   1"},
+        {" 合计", "   3", "", "   4", "   1"},
+        {" 需求", "", "", "   4", "   2"},
+        {" 差额", "", "", " ", "  -1"},
+    };
+    ASSERT_EQ(gf.rows(), m.PageCount + 4);
+    ASSERT_EQ(gf.cols(), 5);
+    for (int r = 0; r < gf.rows(); ++r) {
+        for (int c = 0; c < gf.cols(); ++c) {
+            EXPECT_EQ(gf.text(r, c), expected[r][c]) << "row " << r << " column " << c;
+        }
+    }
+    EXPECT_EQ(panel.overallUtilLabel()->text(), QStringLiteral("90.00%"));
+}
+
+TEST(FillPlanList, ShorterPlanLeavesNoUtilisationOnSummaryRows) {
+    PlanListGrid gf;
+    ClearPlanList(gf, 2, 50);
+    for (int r = 1; r <= 6; ++r) gf.setText(r, 2, QStringLiteral("77.7%"));  // a longer plan
+    PlanModel m = SmallPlan();
+    FillPlanList(gf, AssemblePlan(m));
+    for (int r = 3; r <= 5; ++r) EXPECT_TRUE(gf.text(r, 2).isEmpty()) << r;
+}
+
+struct LayoutCase {
+    const char* name;
+    int cols;
+    int rows;
+    QRect panel;  // twips
+    QRect grid;
+};
+
+// Window 12000 x 9000 twips, 15 twips a pixel, title 180 twips high.
+const LayoutCase kLayoutCases[] = {
+    // 7 x 520 = 3640 is below half of 12000 - 780 = 11220, so the grid gets 5610.
+    {"few columns and rows", 6, 6, QRect(2895, 1397, 6090, 2790), QRect(240, 480, 5610, 1620)},
+    // 68 x 520 is capped at 11220; 1213 rows at 9000 x 0.698 = 6282, the top at 8 pixels.
+    {"capped", 67, 1213, QRect(90, 120, 11700, 7452), QRect(240, 480, 11220, 6282)},
+};
+
+TEST(PlanListLayout, PanelAndGridFollowTheGridSize) {
+    for (const LayoutCase& c : kLayoutCases) {
+        SCOPED_TRACE(c.name);
+        PlanListLayoutInput in;
+        in.gridCols = c.cols;
+        in.gridRows = c.rows;
+        in.title = QSize(3000, 180);
+        in.caption = QSize(1500, 180);
+        in.value = QSize(900, 180);
+        in.goEdit = QSize(1500, 375);
+        in.goPic = QSize(1500, 375);
+        const PlanListLayout out = ComputePlanListLayout(in);
+        EXPECT_EQ(out.panel, c.panel);
+        EXPECT_EQ(out.grid, c.grid);
+        EXPECT_EQ(out.title.left(), (c.panel.width() - 3000) / 2);
+        const int captionTop = c.grid.bottom() + 1 + 300;
+        EXPECT_EQ(out.caption.top(), captionTop);
+        EXPECT_EQ(out.value.left(), out.caption.left() + 1500 + 90);
+        EXPECT_EQ(out.goEdit.topLeft(), QPoint(240, captionTop - 75));
+        EXPECT_EQ(out.goPic.left() + out.goPic.width(), c.grid.left() + c.grid.width());
+    }
+}
+
+}  // namespace
+}  // namespace mako68
