@@ -1,0 +1,117 @@
+#include "optimizer/BlockMakers.h"
+
+#include <cmath>
+
+namespace mako68 {
+namespace {
+
+// PartWork(k) as the makers use it: rounded, halves to even.
+std::int64_t FreePieces(const PlanModel& m, int k) {
+    return static_cast<std::int64_t>(std::nearbyint(m.PartWork[k]));
+}
+
+BlockFit Make(const PlanModel& m, int k, char orient, int w, int h, int x, int y, int nx,
+              int ny) {
+    BlockFit f;
+    f.found = true;
+    f.block = Block{k, orient, nx, ny, x, y};
+    f.waste = static_cast<std::int64_t>(w) * h -
+              static_cast<std::int64_t>(nx) * ny * m.PartArea[k];
+    return f;
+}
+
+// Full-height columns, shortened to what is free, or one partial column.
+BlockFit Columns(const PlanModel& m, int k, char orient, int w, int h, int x, int y) {
+    int nx = FitCount(w, CellWidth(m, k, orient));
+    int ny = FitCount(h, CellHeight(m, k, orient));
+    if (nx == 0 || ny == 0) return {};
+    const std::int64_t r = FreePieces(m, k);
+    const std::int64_t perColumn = r / ny;
+    if (perColumn < nx) nx = static_cast<int>(perColumn);
+    if (perColumn < 1) {
+        nx = 1;
+        ny = static_cast<int>(r);
+    }
+    return Make(m, k, orient, w, h, x, y, nx, ny);
+}
+
+// Full-width rows, shortened to what is free, or one partial row.
+BlockFit Rows(const PlanModel& m, int k, char orient, int w, int h, int x, int y) {
+    int nx = FitCount(w, CellWidth(m, k, orient));
+    int ny = FitCount(h, CellHeight(m, k, orient));
+    if (nx == 0 || ny == 0) return {};
+    const std::int64_t r = FreePieces(m, k);
+    const std::int64_t perRow = r / nx;
+    if (perRow < ny) ny = static_cast<int>(perRow);
+    if (perRow <= 0) {
+        nx = static_cast<int>(r);
+        ny = 1;
+    }
+    return Make(m, k, orient, w, h, x, y, nx, ny);
+}
+
+// Takes the try when it places a piece and wastes strictly less than the best so far.
+bool Better(const BlockFit& f, std::int64_t best) {
+    return f.found && f.Pieces() >= 1 && f.waste < best;
+}
+
+}  // namespace
+
+BlockFit BlockXCols(const PlanModel& m, int k, int w, int h, int x, int y) {
+    return Columns(m, k, 'X', w, h, x, y);
+}
+
+BlockFit BlockXRows(const PlanModel& m, int k, int w, int h, int x, int y) {
+    return Rows(m, k, 'X', w, h, x, y);
+}
+
+BlockFit BlockYCols(const PlanModel& m, int k, int w, int h, int x, int y) {
+    if (m.PartFixed[k] != 0) return {};
+    return Columns(m, k, 'Y', w, h, x, y);
+}
+
+BlockFit BlockYRows(const PlanModel& m, int k, int w, int h, int x, int y) {
+    if (m.PartFixed[k] != 0) return {};
+    return Rows(m, k, 'Y', w, h, x, y);
+}
+
+BlockFit BestBlock(const PlanModel& m, int w, int h, int x, int y) {
+    BlockFit best;
+    std::int64_t bestWaste = static_cast<std::int64_t>(w) * h;
+    const auto consider = [&](const BlockFit& f) {
+        if (Better(f, bestWaste)) {
+            bestWaste = f.waste;
+            best = f;
+        }
+    };
+    for (int j = 1; j <= m.PartKinds; ++j) {
+        if (m.PartWork[j] == 0.0f) continue;
+        consider(BlockXCols(m, j, w, h, x, y));
+        if (m.PartFixed[j] == 0) {
+            consider(BlockYCols(m, j, w, h, x, y));
+            consider(BlockYRows(m, j, w, h, x, y));
+        }
+        consider(BlockXRows(m, j, w, h, x, y));
+    }
+    return best;
+}
+
+BlockFit BestBlockOfKind(const PlanModel& m, int k, int w, int h, int x, int y) {
+    BlockFit best;
+    std::int64_t bestWaste = static_cast<std::int64_t>(w) * h;
+    const auto consider = [&](const BlockFit& f) {
+        if (Better(f, bestWaste)) {
+            bestWaste = f.waste;
+            best = f;
+        }
+    };
+    consider(BlockXRows(m, k, w, h, x, y));
+    consider(BlockXCols(m, k, w, h, x, y));
+    if (m.PartFixed[k] == 0) {
+        consider(BlockYRows(m, k, w, h, x, y));
+        consider(BlockYCols(m, k, w, h, x, y));
+    }
+    return best;
+}
+
+}  // namespace mako68
