@@ -2,6 +2,11 @@
 add_library(mako68_options INTERFACE)
 target_compile_features(mako68_options INTERFACE cxx_std_20)
 target_compile_options(mako68_options INTERFACE -Wall -Wextra -Werror)
+# GCC 12 at -O3 reports overlapping copies inside std::string's own inserts that cannot happen;
+# keep the warning visible but let a Release build through.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(mako68_options INTERFACE -Wno-error=restrict)
+endif()
 target_compile_definitions(mako68_options INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_USE_QSTRINGBUILDER)

@@ -50,7 +50,9 @@ std::string NumberWithLeadingBlank(double value) {
     } else {
         std::snprintf(text, sizeof text, "%.15g", value);
     }
-    return value < 0 ? std::string(text) : " " + std::string(text);
+    std::string result = value < 0 ? "" : " ";
+    result.append(text);
+    return result;
 }
 
 std::string FormatFixed(double value, int decimals) {
@@ -66,7 +68,7 @@ std::string FormatFixed(double value, int decimals) {
     std::string digits;
     if (keep <= 0) {
         const bool roundUp = keep == 0 && mantissa[0] >= '5';
-        digits = roundUp ? "1" : "0";
+        digits.assign(1, roundUp ? '1' : '0');
     } else {
         digits = mantissa.substr(0, std::min<std::size_t>(keep, mantissa.size()));
         while (static_cast<int>(digits.size()) < keep) digits += '0';
@@ -79,10 +81,14 @@ std::string FormatFixed(double value, int decimals) {
     }
     // `digits` is the value times 10^decimals as a whole number.
     while (static_cast<int>(digits.size()) <= decimals) digits.insert(digits.begin(), '0');
-    std::string result = digits.substr(0, digits.size() - decimals);
-    if (decimals > 0) result += "." + digits.substr(digits.size() - decimals);
     const bool isZero = digits.find_first_not_of('0') == std::string::npos;
-    return (value < 0 && !isZero) ? "-" + result : result;
+    std::string result = (value < 0 && !isZero) ? "-" : "";
+    result.append(digits, 0, digits.size() - decimals);
+    if (decimals > 0) {
+        result += '.';
+        result.append(digits, digits.size() - decimals, std::string::npos);
+    }
+    return result;
 }
 
 std::string FormatPercent(double ratio, int decimals) {
