@@ -33,12 +33,12 @@ private:
         for (std::int32_t c = 1; c <= most_[d]; ++c) {
             counts_[d] = c;
             const std::int64_t withThis = used + static_cast<std::int64_t>(c) * length_[d];
+            const float r = stock_ - static_cast<float>(withThis);
+            if (r < 0.0f) break;
             if (d + 1 < n_) {
                 Loop(d + 1, withThis);
                 continue;
             }
-            const float r = stock_ - static_cast<float>(withThis);
-            if (r < 0.0f) break;
             const float diff = r - best_;
             if (diff > kTieTolerance) continue;
             if (std::fabs(diff) > kTieTolerance) {

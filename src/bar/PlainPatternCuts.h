@@ -1,6 +1,6 @@
 #pragma once
 // The mixed patterns by the plain nested loops, every count of every kind from 1 up, with no
-// shortcut but the end of the innermost loop once a piece no longer fits. Slow; it is the yardstick
+// shortcut but the end of a loop once its pieces alone overflow the bar. Slow; it is the yardstick
 // the fast search must equal pattern for pattern. Qt-free.
 
 #include <cstdint>
