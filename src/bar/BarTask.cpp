@@ -44,6 +44,8 @@ std::optional<std::string> CheckBarStock(std::int32_t stock, float kerf) {
                std::to_string(stock) + " 毫米";
     }
     if (!std::isfinite(kerf) || kerf < 0.0f) return std::string("锯缝不能为负数");
+    // Beyond the stock no part fits, and the effective lengths would leave the integer range.
+    if (kerf > static_cast<float>(stock)) return std::string("锯缝不能大于材料长度");
     return std::nullopt;
 }
 

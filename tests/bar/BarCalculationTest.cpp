@@ -119,6 +119,8 @@ TEST(BarTask, RefusalsNameTheCause) {
 
     EXPECT_TRUE(CheckBarStock(0, 0.0f).has_value());
     EXPECT_TRUE(CheckBarStock(6000, -1.0f).has_value());
+    EXPECT_TRUE(CheckBarStock(6000, 1e30f).has_value());
+    EXPECT_TRUE(CheckBarStock(kMaxBarStock + 1, 0.0f).has_value());
     EXPECT_FALSE(CheckBarStock(6000, 0.0f).has_value());
     EXPECT_EQ(CalculateBarPlan(Task(6000, 0.0f, {{100, kMaxBarQuantity + 1}})).status,
               BarStatus::Refused);

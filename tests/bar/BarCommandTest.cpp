@@ -98,6 +98,7 @@ TEST_F(BarCommandTest, BadInputIsOneLineAndStatusTwo) {
         {"fractional stock", R"({"stock": 6000.5, "parts": []})", {}, "stock"},
         {"text kerf", R"({"stock": 6000, "kerf": "3", "parts": []})", {}, "kerf"},
         {"negative kerf", R"({"stock": 6000, "kerf": -1, "parts": []})", {}, "锯缝"},
+        {"kerf beyond the stock", R"({"stock": 6000, "kerf": 1e30, "parts": []})", {}, "锯缝"},
         {"zero stock", R"({"stock": 0, "parts": [{"length": 10, "quantity": 1}]})", {}, "材料长度"},
         {"no parts", R"({"stock": 6000})", {}, "parts"},
         {"part without quantity", R"({"stock": 6000, "parts": [{"length": 10}]})", {}, "part 1"},

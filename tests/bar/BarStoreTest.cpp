@@ -106,6 +106,15 @@ TEST_F(BarStoreTest, CleanUpClampsDeletesAndRenumbersOneTaskOnly) {
     }
     EXPECT_EQ(PartRows(path_, 1), otherTask);
 
+    // A new task's one empty row: deleted, and the list has its headings only.
+    Exec(path_, R"(
+        INSERT INTO "rwtab" ("id", "rwmc", "clmc", "clcd", "saw") VALUES (10, 'N', 'M', 6000, 0);
+        INSERT INTO "ljtab" ("ljbh", "cd", "sl", "rwid") VALUES (0, 0, 0, 10);)");
+    const BarResult empty = RunBarCalculation(path_, 10);
+    EXPECT_EQ(empty.status, BarStatus::Solved);
+    EXPECT_TRUE(empty.rows.empty());
+    EXPECT_TRUE(PartRows(path_, 10).empty());
+
     // Both 6000 mm parts no longer fit with the kerf: refused, naming the first.
     const BarResult result = RunBarCalculation(path_, 9);
     EXPECT_EQ(result.status, BarStatus::Refused);
