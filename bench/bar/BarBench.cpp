@@ -74,12 +74,14 @@ bool Report(const std::string& name, const BarTask& task, bool plain, double lim
         same = slow.result == fast.result ? "yes" : "NO";
         good = good && slow.result == fast.result;
     }
-    char verdict[64] = "";
+    std::string verdict;
     if (fast.result.status != mako68::BarStatus::Solved) {
-        std::snprintf(verdict, sizeof verdict, "%s", fast.result.message.c_str());
+        verdict = fast.result.message;
     } else if (limit > 0.0) {
-        std::snprintf(verdict, sizeof verdict, "%s %g s",
-                      fast.seconds <= limit ? "ok <=" : "SLOW >", limit);
+        char text[32];
+        std::snprintf(text, sizeof text, "%s %g s", fast.seconds <= limit ? "ok <=" : "SLOW >",
+                      limit);
+        verdict = text;
     }
     char optimumText[32] = "";
     if (optimum > 0)
@@ -88,7 +90,7 @@ bool Report(const std::string& name, const BarTask& task, bool plain, double lim
                 task.parts.size(), fast.seconds, plainSeconds.c_str(), same.c_str(),
                 fast.result.patterns, fast.result.pivots,
                 static_cast<long long>(fast.result.totalBars),
-                static_cast<long long>(LowerBound(task)), optimumText, verdict);
+                static_cast<long long>(LowerBound(task)), optimumText, verdict.c_str());
     return good;
 }
 
