@@ -6,6 +6,7 @@
 #include "bar/BarSimplex.h"
 #include "bar/PatternCuts.h"
 #include "bar/PatternStore.h"
+#include "bar/PlainPatternCuts.h"
 
 namespace mako68 {
 
@@ -24,10 +25,14 @@ BarResult CalculateBarPlan(const BarTask& task, const BarOptions& options) {
 
     PatternStore patterns(std::move(lengths));
     AddSingleKindPatterns(patterns, kinds, task.stock);
-    AddMixedPatterns(patterns, kinds, task.stock);
+    if (options.plainEnumeration) {
+        AddMixedPatternsPlain(patterns, kinds, task.stock);
+    } else {
+        AddMixedPatterns(patterns, kinds, task.stock);
+    }
 
-    const int cap = options.pivotCap > 0 ? options.pivotCap
-                                         : DefaultPivotCap(static_cast<int>(kinds.size()));
+    const int cap =
+        options.pivotCap > 0 ? options.pivotCap : DefaultPivotCap(static_cast<int>(kinds.size()));
     const BarLpSolution solution = SolveBarLp(patterns, kinds, cap);
     if (solution.status != BarLpStatus::Solved) {
         BarResult stopped;

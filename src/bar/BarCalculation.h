@@ -9,7 +9,8 @@
 namespace mako68 {
 
 struct BarOptions {
-    int pivotCap = 0;  // 0: DefaultPivotCap(kinds)
+    int pivotCap = 0;               // 0: DefaultPivotCap(kinds)
+    bool plainEnumeration = false;  // mixed patterns by the plain loops (the yardstick)
 };
 
 // Calculates the plan of a task whose parts are cleaned (CleanBarParts, or the clean-up on the

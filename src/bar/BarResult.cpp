@@ -45,14 +45,16 @@ std::vector<std::vector<std::string>> BarResultGrid(const BarResult& result) {
     std::vector<std::string> lengths(columns);
     lengths[0] = " 长度";
     lengths[1] = std::to_string(result.stock) + " ";
-    for (std::size_t k = 1; k <= n; ++k) lengths[k + 1] = std::to_string(result.kinds[k - 1].length) + " ";
+    for (std::size_t k = 1; k <= n; ++k)
+        lengths[k + 1] = std::to_string(result.kinds[k - 1].length) + " ";
     lengths[n + 2] = " (mm)";
     grid.push_back(lengths);
 
     std::vector<std::string> totals(columns);
     totals[0] = " 数量";
     totals[1] = " (" + std::to_string(result.totalBars) + ")";
-    for (std::size_t k = 1; k <= n; ++k) totals[k + 1] = std::to_string(result.kinds[k - 1].produced) + "  ";
+    for (std::size_t k = 1; k <= n; ++k)
+        totals[k + 1] = std::to_string(result.kinds[k - 1].produced) + "  ";
     grid.push_back(totals);
 
     for (std::size_t r = 0; r < result.rows.size(); ++r) {

@@ -24,6 +24,8 @@ struct BarKindResult {
     std::int32_t effective = 0;  // length plus kerf, whole mm
     std::int32_t quantity = 0;
     std::int64_t produced = 0;  // pieces the rows cut
+
+    friend bool operator==(const BarKindResult&, const BarKindResult&) = default;
 };
 
 struct BarResultRow {
@@ -31,6 +33,8 @@ struct BarResultRow {
     std::vector<std::int32_t> pieces;  // per kind, kind order
     std::int64_t remainder = 0;        // mm left on each bar
     bool leftover = false;             // a leftover bar ("*裁法"), not a programme row
+
+    friend bool operator==(const BarResultRow&, const BarResultRow&) = default;
 };
 
 struct BarResult {
@@ -43,6 +47,8 @@ struct BarResult {
     std::int64_t totalBars = 0;
     int patterns = 0;  // candidate patterns held for the programme
     int pivots = 0;
+
+    friend bool operator==(const BarResult&, const BarResult&) = default;
 };
 
 // Builds the result from the finished table; produced pieces and total bars are recomputed

@@ -40,7 +40,8 @@ BarTable RoundBarSolution(const BarLpSolution& solution, const PatternStore& pat
     for (int row = 1; row <= n; ++row) {
         const int pattern = solution.basisPattern[row - 1];
         if (pattern >= 0) {
-            for (int k = 1; k <= n; ++k) r[row][k] = static_cast<float>(patterns.Count(pattern, k - 1));
+            for (int k = 1; k <= n; ++k)
+                r[row][k] = static_cast<float>(patterns.Count(pattern, k - 1));
         }
         // An artificial left in the basis, or a value below 0 by rounding error, cuts no bar.
         const float bars = std::floor(solution.values[row - 1]);

@@ -15,7 +15,9 @@ namespace {
 class Tableau {
 public:
     Tableau(int kinds, int patterns)
-        : n_(kinds), k_(patterns), columns_(patterns + kinds + 4),
+        : n_(kinds),
+          k_(patterns),
+          columns_(patterns + kinds + 4),
           cells_(static_cast<std::size_t>(kinds + 3) * static_cast<std::size_t>(columns_), 0.0f) {}
 
     float& At(int row, int column) {
@@ -36,7 +38,9 @@ constexpr double kZeroTolerance = 0.000001;
 
 }  // namespace
 
-int DefaultPivotCap(int kinds) { return 1000 + 50 * kinds; }
+int DefaultPivotCap(int kinds) {
+    return 1000 + 50 * kinds;
+}
 
 BarLpSolution SolveBarLp(const PatternStore& patterns, const std::vector<BarKind>& kinds,
                          int pivotCap) {
@@ -46,7 +50,8 @@ BarLpSolution SolveBarLp(const PatternStore& patterns, const std::vector<BarKind
     const int rhs = t.Rhs();
     for (int row = 1; row <= n; ++row) {
         t.At(row, 1) = static_cast<float>(k + 1 + row);
-        for (int j = 1; j <= k; ++j) t.At(row, j + 1) = static_cast<float>(patterns.Count(j - 1, row - 1));
+        for (int j = 1; j <= k; ++j)
+            t.At(row, j + 1) = static_cast<float>(patterns.Count(j - 1, row - 1));
         t.At(row, k + 1 + row) = 1.0f;
         t.At(row, rhs) = static_cast<float>(kinds[row - 1].quantity);
     }

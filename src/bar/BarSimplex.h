@@ -24,7 +24,8 @@ struct BarLpSolution {
     int pivots = 0;
 };
 
-// Pivots allowed before the simplex gives up; ordinary tasks need a few per kind.
+// Pivots allowed before the simplex gives up. Random tasks of up to 20 kinds took at most about
+// 30 per kind; the cap ends a cycling run in well under a second instead of never.
 int DefaultPivotCap(int kinds);
 
 BarLpSolution SolveBarLp(const PatternStore& patterns, const std::vector<BarKind>& kinds,

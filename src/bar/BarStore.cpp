@@ -50,7 +50,9 @@ private:
     QString error_;
 };
 
-BarStoreStatus Failure(const QString& text) { return {false, text}; }
+BarStoreStatus Failure(const QString& text) {
+    return {false, text};
+}
 
 std::filesystem::path FsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -112,8 +114,8 @@ bool CleanRows(QSqlDatabase db, qint64 taskId, std::int32_t stock, std::vector<P
 BarStoreStatus CompactBarDatabase(const QString& databasePath, const QString& temporaryPath) {
     std::error_code ec;
     if (QFileInfo::exists(temporaryPath)) {
-        QFile::setPermissions(temporaryPath, QFile::permissions(temporaryPath) |
-                                                 QFile::WriteOwner | QFile::ReadOwner);
+        QFile::setPermissions(temporaryPath, QFile::permissions(temporaryPath) | QFile::WriteOwner |
+                                                 QFile::ReadOwner);
         std::filesystem::remove(FsPath(temporaryPath), ec);
         if (QFileInfo::exists(temporaryPath)) {
             return Failure(QStringLiteral("无法删除临时文件 ") + temporaryPath);

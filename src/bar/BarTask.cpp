@@ -14,9 +14,8 @@ std::vector<BarPartRow> CleanBarParts(std::int32_t stock, const std::vector<BarP
         if (row.length < 1 || row.quantity < 1) continue;
         kept.push_back(row);
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const BarPartRow& a, const BarPartRow& b) {
-        return a.length > b.length;
-    });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const BarPartRow& a, const BarPartRow& b) { return a.length > b.length; });
     return kept;
 }
 
@@ -45,6 +44,8 @@ std::optional<std::string> CheckBarStock(std::int32_t stock, float kerf) {
                std::to_string(stock) + " 毫米";
     }
     if (!std::isfinite(kerf) || kerf < 0.0f) return std::string("锯缝不能为负数");
+    // Beyond the stock no part fits, and the effective lengths would leave the integer range.
+    if (kerf > static_cast<float>(stock)) return std::string("锯缝不能大于材料长度");
     return std::nullopt;
 }
 
@@ -53,8 +54,8 @@ std::optional<std::string> CheckBarTask(const BarTask& task) {
     const std::vector<BarKind> kinds = MakeBarKinds(task);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const BarKind& kind = kinds[i];
-        const std::string name = "零件" + std::to_string(i + 1) + "（长度 " +
-                                 std::to_string(kind.length) + " 毫米）";
+        const std::string name =
+            "零件" + std::to_string(i + 1) + "（长度 " + std::to_string(kind.length) + " 毫米）";
         if (kind.length < 1 || kind.quantity < 1 || kind.length > task.stock ||
             (i > 0 && kind.length > kinds[i - 1].length)) {
             return name + "未经整理，不能计算";

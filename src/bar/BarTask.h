@@ -47,7 +47,8 @@ std::int32_t EffectiveLength(std::int32_t length, float kerf);
 std::vector<BarKind> MakeBarKinds(const BarTask& task);
 
 // Refuses a stock length or kerf that cannot be calculated, before any part row is touched
-// (a stock below 1 would make the clean-up delete every part). Returns the message to show.
+// (a stock below 1 would make the clean-up delete every part): a stock outside 1..kMaxBarStock,
+// a negative kerf or one longer than the stock. Returns the message to show.
 std::optional<std::string> CheckBarStock(std::int32_t stock, float kerf);
 
 // Refuses a cleaned task that cannot be calculated: a part that does not fit a bar once the

@@ -58,7 +58,8 @@ private:
         if (free < length) return;
         const std::int64_t last = std::min<std::int64_t>(most_[d], free / length);
         const std::int64_t excess = free - best_;
-        const std::int64_t first = excess <= 0 ? 1 : std::max<std::int64_t>(1, (excess + length - 1) / length);
+        const std::int64_t first =
+            excess <= 0 ? 1 : std::max<std::int64_t>(1, (excess + length - 1) / length);
         if (first > last) return;
         counts_[d] = static_cast<std::int32_t>(first);
         const std::int64_t remainder = free - first * length;
@@ -100,8 +101,8 @@ void AddSingleKindPatterns(PatternStore& store, const std::vector<BarKind>& kind
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         const int j = store.AddK();
         store.Count(j, static_cast<int>(k)) = kinds[k].perBar;
-        store.Remainder(j) = static_cast<float>(
-            stock - static_cast<std::int64_t>(kinds[k].perBar) * kinds[k].effective);
+        store.Remainder(j) = static_cast<float>(stock - static_cast<std::int64_t>(kinds[k].perBar) *
+                                                            kinds[k].effective);
     }
 }
 
@@ -120,8 +121,8 @@ void Cut4(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, 
     CutSearch(store, kinds, {a, b, c, d}, stock).Run();
 }
 
-void Cut5(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c, int d,
-          int e, std::int32_t stock) {
+void Cut5(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c, int d, int e,
+          std::int32_t stock) {
     CutSearch(store, kinds, {a, b, c, d, e}, stock).Run();
 }
 

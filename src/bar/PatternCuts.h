@@ -16,14 +16,13 @@ void AddSingleKindPatterns(PatternStore& store, const std::vector<BarKind>& kind
                            std::int32_t stock);
 
 // Cut2 .. Cut5: the kinds are 0-based indices a < b < ... (so kind a is the longest).
-void Cut2(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b,
-          std::int32_t stock);
+void Cut2(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, std::int32_t stock);
 void Cut3(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c,
           std::int32_t stock);
 void Cut4(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c, int d,
           std::int32_t stock);
-void Cut5(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c, int d,
-          int e, std::int32_t stock);
+void Cut5(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c, int d, int e,
+          std::int32_t stock);
 
 // Every pair, then every triple, quadruple and quintuple of kinds, each in lexicographic order.
 void AddMixedPatterns(PatternStore& store, const std::vector<BarKind>& kinds, std::int32_t stock);

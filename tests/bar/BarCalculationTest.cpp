@@ -36,8 +36,8 @@ BarTask Task(std::int32_t stock, float kerf, std::vector<BarPartRow> rows) {
 }
 
 TEST(BarCalculation, WorkedExampleRowByRow) {
-    const BarResult result = CalculateBarPlan(
-        Task(6000, 3.0f, {{2000, 10}, {1500, 12}, {1200, 8}, {800, 20}}));
+    const BarResult result =
+        CalculateBarPlan(Task(6000, 3.0f, {{2000, 10}, {1500, 12}, {1200, 8}, {800, 20}}));
     EXPECT_EQ(result.patterns, 15);  // 4 single-kind, 6 pairs, 4 triples, 1 quadruple, no ties
     ExpectRows(result, {{6, {1, 1, 0, 3}, 85, false},
                         {3, {1, 1, 2, 0}, 88, false},
@@ -119,6 +119,8 @@ TEST(BarTask, RefusalsNameTheCause) {
 
     EXPECT_TRUE(CheckBarStock(0, 0.0f).has_value());
     EXPECT_TRUE(CheckBarStock(6000, -1.0f).has_value());
+    EXPECT_TRUE(CheckBarStock(6000, 1e30f).has_value());
+    EXPECT_TRUE(CheckBarStock(kMaxBarStock + 1, 0.0f).has_value());
     EXPECT_FALSE(CheckBarStock(6000, 0.0f).has_value());
     EXPECT_EQ(CalculateBarPlan(Task(6000, 0.0f, {{100, kMaxBarQuantity + 1}})).status,
               BarStatus::Refused);
@@ -129,8 +131,8 @@ TEST(BarTask, RefusalsNameTheCause) {
 TEST(BarCalculation, PivotCapStopsLikeAMissingPivotRow) {
     BarOptions options;
     options.pivotCap = 2;
-    const BarResult result = CalculateBarPlan(
-        Task(6000, 3.0f, {{2000, 10}, {1500, 12}, {1200, 8}, {800, 20}}), options);
+    const BarResult result =
+        CalculateBarPlan(Task(6000, 3.0f, {{2000, 10}, {1500, 12}, {1200, 8}, {800, 20}}), options);
     EXPECT_EQ(result.status, BarStatus::PivotCapReached);
     EXPECT_EQ(result.pivots, 2);
     EXPECT_TRUE(result.rows.empty());

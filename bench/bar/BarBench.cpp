@@ -1,0 +1,206 @@
+// bench_bar: the bar calculation on seeded tasks and on published one-dimensional instances.
+//   bench_bar [--instances DIR] [--no-plain]
+// Per case: the time of the calculation (best of three), the time of the same calculation with
+// the plain-loop pattern search and whether both results are identical, the bars used, and the
+// lower bound ceil(sum of quantity x effective length / stock). For the instances (kerf 0, at
+// most 26 lengths) the proven optimum from the table beside the instance folder is shown too.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bar/BarCalculation.h"
+#include "bar/BarTask.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using mako68::BarOptions;
+using mako68::BarPartRow;
+using mako68::BarResult;
+using mako68::BarTask;
+
+constexpr int kMostInstanceLengths = 26;
+
+struct Timed {
+    BarResult result;
+    double seconds = 0.0;
+};
+
+Timed TimeCalculation(const BarTask& task, const BarOptions& options, int runs) {
+    Timed best;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        BarResult result = mako68::CalculateBarPlan(task, options);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (run == 0 || seconds < best.seconds) best = {std::move(result), seconds};
+    }
+    return best;
+}
+
+std::int64_t LowerBound(const BarTask& task) {
+    std::int64_t demand = 0;
+    for (const BarPartRow& part : task.parts) {
+        demand += static_cast<std::int64_t>(part.quantity) *
+                  mako68::EffectiveLength(part.length, task.kerf);
+    }
+    return (demand + task.stock - 1) / task.stock;
+}
+
+// Times one task and prints its row; false when the two searches disagree or the plan fails.
+// `limit` is the target time in seconds, 0 for none; `optimum` the proven least bars, 0 for none.
+bool Report(const std::string& name, const BarTask& task, bool plain, double limit,
+            std::int64_t optimum) {
+    const Timed fast = TimeCalculation(task, {}, 3);
+    std::string plainSeconds = "-";
+    std::string same = "-";
+    bool good = fast.result.status == mako68::BarStatus::Solved;
+    if (plain) {
+        BarOptions options;
+        options.plainEnumeration = true;
+        const Timed slow = TimeCalculation(task, options, 1);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4f", slow.seconds);
+        plainSeconds = text;
+        same = slow.result == fast.result ? "yes" : "NO";
+        good = good && slow.result == fast.result;
+    }
+    std::string verdict;
+    if (fast.result.status != mako68::BarStatus::Solved) {
+        verdict = fast.result.message;
+    } else if (limit > 0.0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%s %g s", fast.seconds <= limit ? "ok <=" : "SLOW >",
+                      limit);
+        verdict = text;
+    }
+    char optimumText[32] = "";
+    if (optimum > 0)
+        std::snprintf(optimumText, sizeof optimumText, " %7lld", static_cast<long long>(optimum));
+    std::printf("%-30s %5zu %9.4f %9s %5s %8d %6d %6lld %6lld%s  %s\n", name.c_str(),
+                task.parts.size(), fast.seconds, plainSeconds.c_str(), same.c_str(),
+                fast.result.patterns, fast.result.pivots,
+                static_cast<long long>(fast.result.totalBars),
+                static_cast<long long>(LowerBound(task)), optimumText, verdict.c_str());
+    return good;
+}
+
+BarTask SeededTask(int kinds, std::int32_t stock, float kerf, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::int32_t> length(300, 3000);
+    std::uniform_int_distribution<std::int32_t> quantity(1, 50);
+    std::vector<BarPartRow> rows;
+    for (int k = 0; k < kinds; ++k) rows.push_back({length(random), quantity(random)});
+    return {stock, kerf, mako68::CleanBarParts(stock, rows)};
+}
+
+// Rows of a small CSV file with a heading line: the whole-number fields of each row.
+std::vector<std::vector<std::int64_t>> ReadCsv(const fs::path& path) {
+    std::vector<std::vector<std::int64_t>> rows;
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::vector<std::int64_t> fields;
+        std::stringstream cells(line);
+        std::string cell;
+        while (std::getline(cells, cell, ',')) fields.push_back(std::atoll(cell.c_str()));
+        if (!fields.empty()) rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+// Instance name -> proven optimum (the leading number of the last column).
+std::map<std::string, std::int64_t> ReadOptima(const fs::path& table) {
+    std::map<std::string, std::int64_t> optima;
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const std::size_t tab = line.find('\t');
+        const std::size_t last = line.rfind('\t');
+        if (tab == std::string::npos || last == tab) continue;
+        optima[line.substr(0, tab)] = std::atoll(line.c_str() + last + 1);
+    }
+    return optima;
+}
+
+void Heading(const char* title, const char* extra) {
+    std::printf("\n%s\n%-30s %5s %9s %9s %5s %8s %6s %6s %6s%s\n", title, "case", "kinds",
+                "seconds", "plain s", "same", "patterns", "pivots", "bars", "bound", extra);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path instances = BAR_BENCH_INSTANCES;
+    bool plain = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--instances" && i + 1 < argc) {
+            instances = argv[++i];
+        } else if (arg == "--no-plain") {
+            plain = false;
+        } else {
+            std::fprintf(stderr, "usage: bench_bar [--instances DIR] [--no-plain]\n");
+            return 2;
+        }
+    }
+    bool good = true;
+
+    Heading("Seeded tasks (lengths 300..3000 mm, quantities 1..50, seed 1)", "");
+    for (const int kinds : {5, 10, 15, 20}) {
+        for (const std::int32_t stock : {6000, 12000}) {
+            for (const float kerf : {0.0f, 3.0f}) {
+                const std::string name = "stock " + std::to_string(stock) + " kerf " +
+                                         std::to_string(static_cast<int>(kerf));
+                const double limit = kinds == 10 ? 0.05 : (kinds == 20 ? 2.0 : 0.0);
+                good = Report(name, SeededTask(kinds, stock, kerf, 1), plain, limit, 0) && good;
+            }
+        }
+    }
+
+    if (!fs::is_directory(instances)) {
+        std::printf("\nNo instance folder %s: give it with --instances DIR.\n",
+                    instances.string().c_str());
+        return good ? 0 : 1;
+    }
+    const std::map<std::string, std::int64_t> optima =
+        ReadOptima(instances.parent_path() / (instances.filename().string() + "-table.tsv"));
+    std::vector<fs::path> itemFiles;
+    for (const auto& entry : fs::directory_iterator(instances)) {
+        const std::string file = entry.path().filename().string();
+        if (file.ends_with("_items.csv")) itemFiles.push_back(entry.path());
+    }
+    std::sort(itemFiles.begin(), itemFiles.end());
+    Heading("Published instances with at most 26 lengths (kerf 0)", " optimum");
+    for (const fs::path& items : itemFiles) {
+        std::string name = items.filename().string();
+        name.resize(name.size() - std::string("_items.csv").size());
+        const auto parts = ReadCsv(items);
+        const auto bins = ReadCsv(instances / (name + "_bins.csv"));
+        if (parts.size() > kMostInstanceLengths || bins.empty()) continue;
+        BarTask task{static_cast<std::int32_t>(bins[0][0]), 0.0f, {}};
+        std::vector<BarPartRow> rows;
+        for (const auto& row : parts) {
+            if (row.size() >= 2) {
+                rows.push_back(
+                    {static_cast<std::int32_t>(row[0]), static_cast<std::int32_t>(row[1])});
+            }
+        }
+        task.parts = mako68::CleanBarParts(task.stock, rows);
+        const auto optimum = optima.find(name);
+        good =
+            Report(name, task, plain, 0.0, optimum == optima.end() ? 0 : optimum->second) && good;
+    }
+    return good ? 0 : 1;
+}

@@ -1,0 +1,137 @@
+// mako68-cli bar run as a process: the JSON answer of the worked example, the readable list, and
+// bad input refused with one line and exit status 2.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class BarCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    // Runs `mako68-cli bar` with `task` written to a file, the file's path first among `args`.
+    CliRun WithTask(const QByteArray& task, QStringList args = {}) {
+        const QString path = dir_.filePath(QStringLiteral("task.json"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(task);
+        file.close();
+        args.prepend(path);
+        return Command(args);
+    }
+
+    CliRun Command(const QStringList& args) {
+        QProcess process;
+        process.start(QStringLiteral(BAR_TEST_PROGRAM_DIR "/mako68-cli"),
+                      QStringList{QStringLiteral("bar")} + args);
+        process.closeWriteChannel();
+        CliRun run;
+        if (!process.waitForFinished(60000)) return run;
+        run.exitCode = process.exitCode();
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        return run;
+    }
+
+    QTemporaryDir dir_;
+};
+
+const QByteArray kWorkedExample =
+    R"({"stock": 6000, "kerf": 3, "parts": [{"length": 1200, "quantity": 8},
+        {"length": 2000, "quantity": 10}, {"length": 800, "quantity": 20},
+        {"length": 1500, "quantity": 12}, {"length": 900, "quantity": 0}]})";
+
+TEST_F(BarCommandTest, WorkedExampleAsJson) {
+    // Parts in any order, one to be dropped: the kinds come out by descending length.
+    const CliRun run = WithTask(kWorkedExample, {QStringLiteral("--json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              R"({"kinds":[)"
+              R"({"kind":1,"length":2000,"effective":2003,"quantity":10,"produced":10},)"
+              R"({"kind":2,"length":1500,"effective":1503,"quantity":12,"produced":12},)"
+              R"({"kind":3,"length":1200,"effective":1203,"quantity":8,"produced":8},)"
+              R"({"kind":4,"length":800,"effective":803,"quantity":20,"produced":20}],)"
+              R"("rows":[)"
+              R"({"bars":6,"pieces":[1,1,0,3],"remainder":85,"leftover":false},)"
+              R"({"bars":3,"pieces":[1,1,2,0],"remainder":88,"leftover":false},)"
+              R"({"bars":1,"pieces":[0,3,1,0],"remainder":288,"leftover":false},)"
+              R"({"bars":1,"pieces":[1,0,1,2],"remainder":1188,"leftover":true}],)"
+              R"("total_bars":11})"
+              "\n");
+    EXPECT_TRUE(run.err.isEmpty());
+}
+
+TEST_F(BarCommandTest, ReadableListShowsTheGridTexts) {
+    const CliRun run = WithTask(kWorkedExample);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = QString::fromUtf8(run.out);
+    for (const char* cell : {"用料", "零件4", "剩余", "(11)", "裁法3", "*裁法4", "1188", "(mm)"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(cell))) << cell << "\n"
+                                                            << run.out.toStdString();
+    }
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 7);  // three heading rows and four plan rows
+}
+
+TEST_F(BarCommandTest, BadInputIsOneLineAndStatusTwo) {
+    struct Case {
+        const char* what;
+        QByteArray task;
+        QStringList extra;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"not JSON", "{stock: 6000", {}, "not valid JSON"},
+        {"not an object", "[6000]", {}, "JSON object"},
+        {"no stock", R"({"parts": []})", {}, "stock"},
+        {"fractional stock", R"({"stock": 6000.5, "parts": []})", {}, "stock"},
+        {"text kerf", R"({"stock": 6000, "kerf": "3", "parts": []})", {}, "kerf"},
+        {"negative kerf", R"({"stock": 6000, "kerf": -1, "parts": []})", {}, "锯缝"},
+        {"kerf beyond the stock", R"({"stock": 6000, "kerf": 1e30, "parts": []})", {}, "锯缝"},
+        {"zero stock", R"({"stock": 0, "parts": [{"length": 10, "quantity": 1}]})", {}, "材料长度"},
+        {"no parts", R"({"stock": 6000})", {}, "parts"},
+        {"part without quantity", R"({"stock": 6000, "parts": [{"length": 10}]})", {}, "part 1"},
+        {"fractional length",
+         R"({"stock": 6000, "parts": [{"length": 1.5, "quantity": 1}]})",
+         {},
+         "part 1"},
+        {"part too long with the kerf",
+         R"({"stock": 6000, "kerf": 3, "parts": [{"length": 100, "quantity": 1},
+            {"length": 6000, "quantity": 2}]})",
+         {},
+         "零件1"},
+        {"unknown option", R"({"stock": 6000, "parts": []})", {QStringLiteral("--fast")}, "--fast"},
+        {"two task files",
+         R"({"stock": 6000, "parts": []})",
+         {QStringLiteral("other.json")},
+         "one task file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliRun run = WithTask(c.task, c.extra);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+    }
+    for (const QStringList& args :
+         {QStringList{}, QStringList{dir_.filePath(QStringLiteral("missing.json"))}}) {
+        const CliRun run = Command(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+}
+
+}  // namespace
