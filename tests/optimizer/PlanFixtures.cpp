@@ -54,15 +54,15 @@ Task Atp30Task() {
     return MakeTask(9270, 1520, 0, parts);
 }
 
-Task RandomTask(std::uint32_t seed, int kinds, int maxQty) {
+Task RandomTask(std::uint32_t seed, int kinds, int maxQty, int maxSide) {
     std::mt19937 rng(seed);
     const auto uniform = [&rng](int lo, int hi) {
         return lo + static_cast<int>(rng() % static_cast<std::uint32_t>(hi - lo + 1));
     };
     std::vector<PartSpec> parts;
     for (int i = 0; i < kinds; ++i) {
-        parts.push_back(
-            {uniform(60, 1200), uniform(40, 1200), uniform(1, maxQty), uniform(0, 3) == 0 ? 1 : 0});
+        parts.push_back({uniform(60, maxSide), uniform(40, maxSide), uniform(1, maxQty),
+                         uniform(0, 3) == 0 ? 1 : 0});
     }
     return MakeTask(2440, 1220, 4, parts);
 }
@@ -73,47 +73,59 @@ PlanModel Calculate(const Task& task, const CalcParams& params) {
     return m;
 }
 
+namespace {
+
+// Blocks of a pattern: valid codes, inside the kerf-inflated sheet, no two overlapping, and
+// their pieces summing to the pattern's counts. Returns the used area.
+std::int64_t ExpectSoundLayout(const PlanModel& m, const std::string& code, const KindArray& want,
+                               bool emptyBlocksAllowed) {
+    EXPECT_EQ(code.size() % kBlockCodeLength, 0u);
+    const std::vector<Block> blocks = DecodePageCode(code);
+    KindArray pieces{};
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Block& b = blocks[i];
+        EXPECT_TRUE(b.kind >= 1 && b.kind <= m.PartKinds) << "block " << i;
+        if (b.kind < 1 || b.kind > m.PartKinds) return 0;
+        EXPECT_TRUE(b.orient == 'X' || (b.orient == 'Y' && m.PartFixed[b.kind] == 0));
+        EXPECT_EQ(BlockCode(b), code.substr(i * kBlockCodeLength, kBlockCodeLength));
+        if (!emptyBlocksAllowed) {
+            EXPECT_GE(b.Pieces(), 1) << "block " << i;
+        }
+        const std::int64_t w = std::int64_t{b.nx} * CellWidth(m, b.kind, b.orient);
+        const std::int64_t h = std::int64_t{b.ny} * CellHeight(m, b.kind, b.orient);
+        EXPECT_GE(b.x, 0);
+        EXPECT_GE(b.y, 0);
+        EXPECT_LE(b.x + w, m.SheetLenK) << "block " << i;
+        EXPECT_LE(b.y + h, m.SheetWidK) << "block " << i;
+        pieces[b.kind] += b.Pieces();
+        for (std::size_t j = 0; j < i; ++j) {
+            const Block& o = blocks[j];
+            const std::int64_t ow = std::int64_t{o.nx} * CellWidth(m, o.kind, o.orient);
+            const std::int64_t oh = std::int64_t{o.ny} * CellHeight(m, o.kind, o.orient);
+            const bool overlap = b.x < o.x + ow && o.x < b.x + w && b.y < o.y + oh && o.y < b.y + h;
+            EXPECT_FALSE(overlap) << "blocks " << j << " and " << i;
+        }
+    }
+    std::int64_t used = 0;
+    for (int j = 1; j <= m.PartKinds; ++j) {
+        EXPECT_EQ(pieces[j], want[j]) << "kind " << j;
+        used += std::int64_t{want[j]} * m.PartArea[j];
+    }
+    return used;
+}
+
+}  // namespace
+
 void ExpectSoundPlan(const PlanModel& m) {
     ASSERT_EQ(m.PlanValid, -1);
     std::int64_t totalSheets = 0;
     KindArray produced{};
     for (int p = 1; p <= m.PageCount; ++p) {
         SCOPED_TRACE("page " + std::to_string(p) + " code " + m.PageCode[p]);
-        const std::string& code = m.PageCode[p];
-        EXPECT_FALSE(code.empty());
-        EXPECT_EQ(code.size() % kBlockCodeLength, 0u);
+        EXPECT_FALSE(m.PageCode[p].empty());
         EXPECT_GE(m.PageSheets[p], 1);
-        const std::vector<Block> blocks = DecodePageCode(code);
-        KindArray pieces{};
-        for (std::size_t i = 0; i < blocks.size(); ++i) {
-            const Block& b = blocks[i];
-            ASSERT_GE(b.kind, 1);
-            ASSERT_LE(b.kind, m.PartKinds);
-            EXPECT_TRUE(b.orient == 'X' || (b.orient == 'Y' && m.PartFixed[b.kind] == 0));
-            EXPECT_EQ(BlockCode(b), code.substr(i * kBlockCodeLength, kBlockCodeLength));
-            EXPECT_GE(b.Pieces(), 1);
-            const std::int64_t w = std::int64_t{b.nx} * CellWidth(m, b.kind, b.orient);
-            const std::int64_t h = std::int64_t{b.ny} * CellHeight(m, b.kind, b.orient);
-            EXPECT_GE(b.x, 0);
-            EXPECT_GE(b.y, 0);
-            EXPECT_LE(b.x + w, m.SheetLenK) << "block " << i;
-            EXPECT_LE(b.y + h, m.SheetWidK) << "block " << i;
-            pieces[b.kind] += b.Pieces();
-            for (std::size_t j = 0; j < i; ++j) {
-                const Block& o = blocks[j];
-                const std::int64_t ow = std::int64_t{o.nx} * CellWidth(m, o.kind, o.orient);
-                const std::int64_t oh = std::int64_t{o.ny} * CellHeight(m, o.kind, o.orient);
-                const bool overlap =
-                    b.x < o.x + ow && o.x < b.x + w && b.y < o.y + oh && o.y < b.y + h;
-                EXPECT_FALSE(overlap) << "blocks " << j << " and " << i;
-            }
-        }
-        std::int64_t used = 0;
-        for (int j = 1; j <= m.PartKinds; ++j) {
-            EXPECT_EQ(pieces[j], m.PagePieces[p][j]) << "kind " << j;
-            used += std::int64_t{m.PagePieces[p][j]} * m.PartArea[j];
-            produced[j] += m.PagePieces[p][j] * m.PageSheets[p];
-        }
+        const std::int64_t used = ExpectSoundLayout(m, m.PageCode[p], m.PagePieces[p], false);
+        for (int j = 1; j <= m.PartKinds; ++j) produced[j] += m.PagePieces[p][j] * m.PageSheets[p];
         EXPECT_EQ(m.PageWaste[p], static_cast<double>(m.SheetArea - used));
         if (p > 1) {
             EXPECT_LE(m.PageWaste[p - 1], m.PageWaste[p]);
@@ -123,6 +135,14 @@ void ExpectSoundPlan(const PlanModel& m) {
     EXPECT_EQ(totalSheets, m.TotalSheets);
     for (int j = 1; j <= m.PartKinds; ++j) {
         EXPECT_EQ(static_cast<float>(produced[j]), m.PartWork[j]) << "kind " << j;
+    }
+}
+
+void ExpectSoundCandidates(const PlanModel& m) {
+    for (int c = 1; c <= m.CandCount; ++c) {
+        SCOPED_TRACE("candidate " + std::to_string(c) + " code " + m.CandCode[c]);
+        const std::int64_t used = ExpectSoundLayout(m, m.CandCode[c], m.CandPieces[c], true);
+        EXPECT_EQ(m.CandWaste[c], static_cast<float>(m.SheetArea - used));
     }
 }
 

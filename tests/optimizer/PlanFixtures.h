@@ -30,14 +30,18 @@ Task DefaultTask();
 // free) on which a blown-up simplex once produced tens of thousands of sheets.
 Task Atp30Task();
 
-// Seeded task on 2440 x 1220, kerf 4: kinds of 60..1200 x 40..1200, quantities 1..maxQty,
-// about one in four grain-fixed.
-Task RandomTask(std::uint32_t seed, int kinds, int maxQty = 60);
+// Seeded task on 2440 x 1220, kerf 4: kinds of 60..maxSide x 40..maxSide, quantities
+// 1..maxQty, about one in four grain-fixed.
+Task RandomTask(std::uint32_t seed, int kinds, int maxQty = 60, int maxSide = 1200);
 
 // Runs the calculation on a fresh model.
 PlanModel Calculate(const Task& task, const CalcParams& params);
 
 // Checks every invariant of a computed plan; failures are reported through gtest.
 void ExpectSoundPlan(const PlanModel& m);
+
+// Checks the candidate store the same way: every candidate's blocks lie inside the sheet without
+// overlapping, sum to its pieces and leave its waste.
+void ExpectSoundCandidates(const PlanModel& m);
 
 }  // namespace mako68::testing
