@@ -67,6 +67,23 @@ Task RandomTask(std::uint32_t seed, int kinds, int maxQty, int maxSide) {
     return MakeTask(2440, 1220, 4, parts);
 }
 
+PlanModel InputModel(int sheetLength, int sheetWidth, int kerf, const std::vector<PartSpec>& kinds,
+                     int maxPages) {
+    LoadedTask loaded;
+    loaded.sheetLength = sheetLength;
+    loaded.sheetWidth = sheetWidth;
+    loaded.kerf = kerf;
+    for (const PartSpec& p : kinds) {
+        loaded.kinds.push_back(
+            PartKind{p.length, p.width, p.quantity, p.fixed, "", p.length * p.width});
+    }
+    PlanModel m;
+    PrepareOptimizerInput(m, loaded, std::nullopt);
+    m.MaxPages = maxPages;
+    ResetPlanArrays(m);
+    return m;
+}
+
 PlanModel Calculate(const Task& task, const CalcParams& params) {
     PlanModel m;
     CalcPlan(m, Prepared(task), params);

@@ -34,6 +34,11 @@ Task Atp30Task();
 // 1..maxQty, about one in four grain-fixed.
 Task RandomTask(std::uint32_t seed, int kinds, int maxQty = 60, int maxSide = 1200);
 
+// A model holding exactly these kinds, in this order (no repair, no sort), with cleared page and
+// candidate arrays of maxPages slots.
+PlanModel InputModel(int sheetLength, int sheetWidth, int kerf, const std::vector<PartSpec>& kinds,
+                     int maxPages = 1200);
+
 // Runs the calculation on a fresh model.
 PlanModel Calculate(const Task& task, const CalcParams& params);
 
