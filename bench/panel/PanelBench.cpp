@@ -1,5 +1,5 @@
 // bench_panel: times CalcPlan on seeded workshop tasks and on literature instances.
-//   bench_panel [--runs N] [--threads N] [--instances DIR] [--quick]
+//   bench_panel [--runs N] [--threads N] [--instances DIR] [--quick] [--kinds 10|30|64]
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -30,6 +30,8 @@ struct Options {
     int threads = 0;
     std::string instances = MAKO68_BENCH_INSTANCES;
     bool quick = false;
+    int onlyKinds = 0;  // 0: every seeded task
+    bool seededOnly = false;
 };
 
 Task MakeTask(int length, int width, int kerf) {
@@ -81,7 +83,18 @@ struct Timing {
     double seconds = 0;
     int sheets = 0;
     bool met = true;
+    std::uint32_t digest = 0;  // of the plan's pages, to see that a change kept every plan
 };
+
+std::uint32_t Digest(const PlanModel& m) {
+    std::uint32_t h = 2166136261u;
+    const auto mix = [&h](std::uint32_t byte) { h = (h ^ byte) * 16777619u; };
+    for (int p = 1; p <= m.PageCount; ++p) {
+        for (const char c : m.PageCode[p]) mix(static_cast<unsigned char>(c));
+        for (int shift = 0; shift < 32; shift += 8) mix((m.PageSheets[p] >> shift) & 0xFF);
+    }
+    return h;
+}
 
 Timing Time(const LoadedTask& task, const CalcParams& params, int runs) {
     std::vector<double> seconds;
@@ -93,6 +106,7 @@ Timing Time(const LoadedTask& task, const CalcParams& params, int runs) {
         const auto stop = std::chrono::steady_clock::now();
         seconds.push_back(std::chrono::duration<double>(stop - start).count());
         out.sheets = m.TotalSheets;
+        out.digest = Digest(m);
         for (int j = 1; j <= m.PartKinds; ++j) {
             if (m.PartWork[j] < static_cast<float>(m.PartQty[j])) out.met = false;
         }
@@ -153,11 +167,12 @@ int Run(const Options& opt) {
                             ? opt.threads
                             : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::printf("threads %d, median of %d runs\n\n", threads, opt.runs);
-    std::printf("%-16s %5s %5s %4s %10s %6s %6s %s\n", "task", "kinds", "level", "deep", "seconds",
-                "sheets", "bound", "");
+    std::printf("%-16s %5s %5s %4s %10s %6s %6s %8s\n", "task", "kinds", "level", "deep", "seconds",
+                "sheets", "bound", "plan");
     const std::uint32_t seeds[] = {1010, 3030, 6464};
     const int kindCounts[] = {10, 30, 64};
     for (int t = 0; t < 3; ++t) {
+        if (opt.onlyKinds != 0 && opt.onlyKinds != kindCounts[t]) continue;
         const LoadedTask task = Prepared(SeededTask(seeds[t], kindCounts[t]));
         for (const int level : {0, 5, 10}) {
             for (const bool deep : {false, true}) {
@@ -167,21 +182,22 @@ int Run(const Options& opt) {
                 params.deepSearch = deep;
                 params.threads = threads;
                 const Timing tm = Time(task, params, opt.runs);
-                std::printf("%-16s %5zu %5d %4s %10.4f %6d %6ld %s\n",
+                std::printf("%-16s %5zu %5d %4s %10.4f %6d %6ld %08x %s\n",
                             ("seeded-" + std::to_string(seeds[t])).c_str(), task.kinds.size(),
                             level, deep ? "yes" : "no", tm.seconds, tm.sheets, AreaBound(task),
-                            tm.met ? "" : "DEMAND NOT MET");
+                            tm.digest, tm.met ? "" : "DEMAND NOT MET");
             }
         }
     }
 
+    if (opt.seededOnly) return 0;
     std::ifstream table(opt.instances + "/2d-table.tsv");
     if (!table) {
         std::printf("\nno literature instances at %s\n", opt.instances.c_str());
         return 0;
     }
-    std::printf("\n%-16s %5s %5s %4s %10s %6s %6s %s\n", "instance", "kinds", "level", "deep",
-                "seconds", "sheets", "bound", "best-known");
+    std::printf("\n%-16s %5s %5s %4s %10s %6s %6s %8s %s\n", "instance", "kinds", "level", "deep",
+                "seconds", "sheets", "bound", "plan", "best-known");
     std::string line;
     std::getline(table, line);
     while (std::getline(table, line)) {
@@ -196,9 +212,9 @@ int Run(const Options& opt) {
             params.level = level;
             params.threads = threads;
             const Timing tm = Time(task, params, std::max(1, opt.runs / 2));
-            std::printf("%-16s %5zu %5d %4s %10.4f %6d %6ld %s%s\n", f[0].c_str(),
+            std::printf("%-16s %5zu %5d %4s %10.4f %6d %6ld %08x %s%s\n", f[0].c_str(),
                         task.kinds.size(), level, "no", tm.seconds, tm.sheets, AreaBound(task),
-                        f[6].c_str(), tm.met ? "" : "  DEMAND NOT MET");
+                        tm.digest, f[6].c_str(), tm.met ? "" : "  DEMAND NOT MET");
         }
     }
     return 0;
@@ -218,10 +234,13 @@ int main(int argc, char** argv) {
             opt.instances = argv[++i];
         } else if (a == "--quick") {
             opt.quick = true;
+        } else if (a == "--kinds" && i + 1 < argc) {
+            opt.onlyKinds = std::atoi(argv[++i]);
+            opt.seededOnly = true;
         } else {
-            std::fprintf(
-                stderr,
-                "usage: bench_panel [--runs N] [--threads N] [--instances DIR] [--quick]\n");
+            std::fprintf(stderr,
+                         "usage: bench_panel [--runs N] [--threads N] [--instances DIR] [--quick] "
+                         "[--kinds 10|30|64]\n");
             return 2;
         }
     }

@@ -12,9 +12,6 @@ namespace {
 
 constexpr float kNoWaste = -std::numeric_limits<float>::infinity();
 
-bool TestBit(const std::uint64_t* bits, int i) {
-    return (bits[i >> 6] >> (i & 63)) & 1U;
-}
 void SetBit(std::uint64_t* bits, int i) {
     bits[i >> 6] |= std::uint64_t{1} << (i & 63);
 }
@@ -73,6 +70,9 @@ void CandidateIndex::Rebuild(const PlanModel& m) {
     kindSlots_.assign(static_cast<std::size_t>(words_) * (kMaxKinds + 1), 0);
     bucketRow_.clear();
     buckets_.clear();
+    bucketLo_.clear();
+    bucketHi_.clear();
+    wideHi_ = 0;
 
     treeLo_ = fixed_ + 1;
     const int leaves = maxPages_ - 1 - fixed_;
@@ -103,17 +103,15 @@ void CandidateIndex::Rebuild(const PlanModel& m) {
     }
 }
 
-std::uint64_t* CandidateIndex::Bucket(std::uint64_t support) {
+std::uint32_t CandidateIndex::Bucket(std::uint64_t support) {
     auto [it, added] =
         bucketRow_.try_emplace(support, static_cast<std::uint32_t>(bucketRow_.size()));
-    if (added) buckets_.resize(buckets_.size() + static_cast<std::size_t>(words_), 0);
-    return buckets_.data() + static_cast<std::size_t>(it->second) * words_;
-}
-
-const std::uint64_t* CandidateIndex::FindBucket(std::uint64_t support) const {
-    const auto it = bucketRow_.find(support);
-    if (it == bucketRow_.end()) return nullptr;
-    return buckets_.data() + static_cast<std::size_t>(it->second) * words_;
+    if (added) {
+        buckets_.resize(buckets_.size() + static_cast<std::size_t>(words_), 0);
+        bucketLo_.push_back(words_);
+        bucketHi_.push_back(-1);
+    }
+    return it->second;
 }
 
 void CandidateIndex::SetSlot(int slot, std::uint64_t pos, bool negative) {
@@ -121,12 +119,18 @@ void CandidateIndex::SetSlot(int slot, std::uint64_t pos, bool negative) {
     for (std::uint64_t b = old; b != 0; b &= b - 1) {
         ClearBit(&kindSlots_[static_cast<std::size_t>(std::countr_zero(b) + 1) * words_], slot);
     }
-    ClearBit(Bucket(old), slot);
+    const std::uint32_t oldRow = Bucket(old);  // may grow buckets_, so before data()
+    ClearBit(buckets_.data() + static_cast<std::size_t>(oldRow) * words_, slot);
     pos_[slot] = pos;
     for (std::uint64_t b = pos; b != 0; b &= b - 1) {
         SetBit(&kindSlots_[static_cast<std::size_t>(std::countr_zero(b) + 1) * words_], slot);
     }
-    SetBit(Bucket(pos), slot);
+    // The bucket's word range only widens; a cleared bit leaves it as it was.
+    const std::uint32_t row = Bucket(pos);
+    SetBit(buckets_.data() + static_cast<std::size_t>(row) * words_, slot);
+    bucketLo_[row] = std::min(bucketLo_[row], slot >> 6);
+    bucketHi_[row] = std::max(bucketHi_[row], slot >> 6);
+    if (std::popcount(pos) > 3) wideHi_ = std::max(wideHi_, slot);
     if (negative) {
         SetBit(negSlots_.data(), slot);
     } else {
@@ -174,46 +178,89 @@ CandidateIndex::Decision CandidateIndex::FirstDeciding(const PlanModel& m, int s
     }
 
     // Only a slot holding every kind of the candidate (and no negative count) can dominate
-    // it; only a slot holding nothing beyond its kinds can be dominated by it.
+    // it; only a slot holding nothing beyond its kinds can be dominated by it. Each source is
+    // scanned up to the first slot deciding so far.
+    const KindArray* pieces = m.CandPieces.data();
+    const int firstWord = start >> 6;
+    const std::uint64_t firstMask = ~std::uint64_t{0} << (start & 63);
+    Decision found;
+    int limit = last;  // only slots up to here can still come first
+
+    // Dominating slots among those the rows have in common (and no negative count).
+    const auto scanDominators = [&](const std::uint64_t* const* rows, int rowCount, int fromWord,
+                                    int lastSlot) {
+        for (int word = fromWord; word <= (std::min(limit, lastSlot) >> 6); ++word) {
+            std::uint64_t bits = ~negSlots_[word];
+            for (int i = 0; i < rowCount; ++i) bits &= rows[i][word];
+            if (word == firstWord) bits &= firstMask;
+            for (; bits != 0; bits &= bits - 1) {
+                const int s = word * 64 + std::countr_zero(bits);
+                if (s > limit) return;
+                if (w < m.CandWaste[s]) continue;
+                const KindArray& c = pieces[s];
+                bool below = true;
+                for (int i = 0; i < v.size && below; ++i) below = v.counts[i] <= c[v.kinds[i]];
+                if (below) {
+                    found = {s, true};
+                    limit = s - 1;
+                    return;
+                }
+            }
+        }
+    };
     const std::uint64_t* superRows[3];
     int superCount = 0;
     for (std::uint64_t b = v.mask; b != 0; b &= b - 1) {
         superRows[superCount++] =
             &kindSlots_[static_cast<std::size_t>(std::countr_zero(b) + 1) * words_];
     }
-    const std::uint64_t* subRows[8];
-    int subCount = 0;
-    for (std::uint64_t sub = v.mask;; sub = (sub - 1) & v.mask) {
-        if (const std::uint64_t* row = FindBucket(sub)) subRows[subCount++] = row;
-        if (sub == 0) break;
-    }
-
-    const KindArray* pieces = m.CandPieces.data();
-    for (int word = start >> 6; word <= (last >> 6); ++word) {
-        std::uint64_t super = ~negSlots_[word];
-        for (int i = 0; i < superCount; ++i) super &= superRows[i][word];
-        std::uint64_t sub = 0;
-        for (int i = 0; i < subCount; ++i) sub |= subRows[i][word];
-        std::uint64_t bits = super | sub;
-        if (word == (start >> 6)) bits &= ~std::uint64_t{0} << (start & 63);
-        if (word == (last >> 6) && (last & 63) != 63) bits &= (std::uint64_t{2} << (last & 63)) - 1;
-        for (; bits != 0; bits &= bits - 1) {
-            const int s = word * 64 + std::countr_zero(bits);
-            const KindArray& c = pieces[s];
-            const float cw = m.CandWaste[s];
-            if (w >= cw && TestBit(&super, s & 63)) {
-                bool below = true;
-                for (int i = 0; i < v.size && below; ++i) below = v.counts[i] <= c[v.kinds[i]];
-                if (below) return {s, true};
-            }
-            if (w < cw && TestBit(&sub, s & 63)) {
-                bool above = true;
-                for (int i = 0; i < v.size && above; ++i) above = v.counts[i] >= c[v.kinds[i]];
-                if (above) return {s, false};
-            }
+    if (superCount < 3) {
+        scanDominators(superRows, superCount, firstWord, last);
+    } else {
+        // A slot holding all three kinds holds exactly them, unless it holds more than three.
+        scanDominators(superRows, superCount, firstWord, wideHi_);
+        const auto it = bucketRow_.find(v.mask);
+        if (it != bucketRow_.end()) {
+            const std::uint64_t* bucket[1] = {buckets_.data() +
+                                              static_cast<std::size_t>(it->second) * words_};
+            scanDominators(bucket, 1, std::max(firstWord, bucketLo_[it->second]),
+                           bucketHi_[it->second] * 64 + 63);
         }
     }
-    return {};
+
+    for (std::uint64_t sub = v.mask;; sub = (sub - 1) & v.mask) {
+        const auto it = bucketRow_.find(sub);
+        if (it != bucketRow_.end()) {
+            const std::uint32_t row = it->second;
+            const std::uint64_t* bucket = buckets_.data() + static_cast<std::size_t>(row) * words_;
+            const int from = std::max(firstWord, bucketLo_[row]);
+            const int to = std::min(limit >> 6, bucketHi_[row]);
+            bool done = false;
+            for (int word = from; word <= to && !done; ++word) {
+                std::uint64_t bits = bucket[word];
+                if (word == firstWord) bits &= firstMask;
+                for (; bits != 0; bits &= bits - 1) {
+                    const int s = word * 64 + std::countr_zero(bits);
+                    if (s > limit) {
+                        done = true;
+                        break;
+                    }
+                    if (w >= m.CandWaste[s]) continue;
+                    const KindArray& c = pieces[s];
+                    bool above = true;
+                    for (int i = 0; i < v.size && above; ++i) above = v.counts[i] >= c[v.kinds[i]];
+                    if (above) {
+                        found = {s, false};
+                        limit = s - 1;
+                        done = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (sub == 0) break;
+    }
+    return found;
 }
 
 }  // namespace mako68

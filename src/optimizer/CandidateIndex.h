@@ -46,8 +46,8 @@ private:
     void Rebuild(const PlanModel& m);
     void SetSlot(int slot, std::uint64_t pos, bool negative);
     void SetWaste(int slot, float w);
-    std::uint64_t* Bucket(std::uint64_t support);
-    const std::uint64_t* FindBucket(std::uint64_t support) const;
+    // Row of the bucket of slots with exactly this support, made when missing.
+    std::uint32_t Bucket(std::uint64_t support);
 
     bool valid_ = false;
     int count_ = 0;
@@ -60,6 +60,9 @@ private:
     std::vector<std::uint64_t> kindSlots_;  // per kind: bitset of slots holding it
     std::unordered_map<std::uint64_t, std::uint32_t> bucketRow_;  // support -> bitset row
     std::vector<std::uint64_t> buckets_;  // bitsets of slots by exact support
+    std::vector<int> bucketLo_;           // per bucket: first and last word that held a slot
+    std::vector<int> bucketHi_;
+    int wideHi_ = 0;  // no slot above this ever held more than three kinds
     // Tournament tree over the evictable slots: the larger waste wins, the lower slot on ties.
     int treeLo_ = 0;
     int treeLeaves_ = 0;

@@ -78,6 +78,8 @@ bool TripleSection(const PlanModel& m, int a, int b, int c, char orient, bool co
     int pc = 0;
     int kept = -1;
     PairLayout strip;
+    const std::int64_t stripMost = static_cast<std::int64_t>(m.PartQty[b]) * m.PartArea[b] +
+                                   static_cast<std::int64_t>(m.PartQty[c]) * m.PartArea[c];
     const int lines = columns ? base.nx : base.ny;
     for (int i = firstLine; i <= lines; ++i) {
         int x0 = 0;
@@ -94,17 +96,18 @@ bool TripleSection(const PlanModel& m, int a, int b, int c, char orient, bool co
             h -= y0;
             side = Area(static_cast<std::int64_t>(i) * base.ch, m.SheetLenK - base.nx * base.cw);
         }
-        const auto consider = [&](const PairLayout& pair) {
-            if (!pair.found || pair.waste >= best) return;
+        // The strip cannot waste less than what the demand of b and c leaves uncovered.
+        if (Area(w, h) - stripMost >= best) continue;
+        for (const bool stacked : {false, true}) {
+            const PairLayout pair = PairLayoutBelow(m, stacked, b, c, w, h, x0, y0, best);
+            if (!pair.found) continue;
             best = pair.waste + side;
             pb = pair.pa;
             pc = pair.pb;
             pa = columns ? i * base.ny : i * base.nx;
             kept = i;
             strip = pair;
-        };
-        consider(PairSideBySide(m, b, c, w, h, x0, y0));
-        consider(PairStacked(m, b, c, w, h, x0, y0));
+        }
     }
 
     out = PatternLayout{};
