@@ -31,10 +31,11 @@ inline int CellHeight(const PlanModel& m, int k, char orient) {
 }
 
 // Cells of size cell that fit along len, at most kMaxBlockLines; 0 when cell is not positive.
-inline int FitCount(std::int64_t len, std::int64_t cell) {
+// Lengths are kerf-inflated millimetres, far inside int.
+inline int FitCount(int len, int cell) {
     if (cell <= 0 || len < cell) return 0;
-    const std::int64_t n = len / cell;
-    return n > kMaxBlockLines ? kMaxBlockLines : static_cast<int>(n);
+    const int n = len / cell;
+    return n > kMaxBlockLines ? kMaxBlockLines : n;
 }
 
 // Full-height columns of kind k unturned in the rectangle w x h at (x, y).

@@ -36,72 +36,90 @@ void AddBlock(PairLayout& out, const Block& b) {
 // span the rectangle's cross direction (columns for stacked, rows for side by side), "depth"
 // the count along the main direction.
 template <bool kStacked>
-PairLayout PairLayoutOf(const PlanModel& m, int a, int b, int w, int h, int x0, int y0) {
-    PairLayout out;
-    std::int64_t best = static_cast<std::int64_t>(w) * h;
+PairLayout PairLayoutOf(const PlanModel& m, int a, int b, int w, int h, int x0, int y0,
+                        std::int64_t limit) {
+    std::int64_t best = limit;
     const int qa = m.PartQty[a];
     const int qb = m.PartQty[b];
     const std::int64_t areaA = m.PartArea[a];
     const std::int64_t areaB = m.PartArea[b];
     const int cross = kStacked ? w : h;  // across the lines
     const int along = kStacked ? h : w;  // the direction blocks follow each other
+    const std::int64_t area = static_cast<std::int64_t>(w) * h;
+    // The best layout is written out once at the end; records only note its counts.
+    int bestCombo = -1, bestNa = 0, bestNb = 0, bestTa = 0, bestTb = 0;
     for (int combo = 0; combo < 4; ++combo) {
         if (!ComboAllowed(m, combo, a, b)) continue;
         const char oa = kCombos[combo].a;
         const char ob = kCombos[combo].b;
-        const int caw = CellWidth(m, a, oa);
-        const int cah = CellHeight(m, a, oa);
-        const int cbw = CellWidth(m, b, ob);
-        const int cbh = CellHeight(m, b, ob);
-        const int crossA = kStacked ? caw : cah;
-        const int crossB = kStacked ? cbw : cbh;
-        const int alongA = kStacked ? cah : caw;
-        const int alongB = kStacked ? cbh : cbw;
+        const int crossA = kStacked ? CellWidth(m, a, oa) : CellHeight(m, a, oa);
+        const int crossB = kStacked ? CellWidth(m, b, ob) : CellHeight(m, b, ob);
+        const int alongA = kStacked ? CellHeight(m, a, oa) : CellWidth(m, a, oa);
+        const int alongB = kStacked ? CellHeight(m, b, ob) : CellWidth(m, b, ob);
         const int na = std::min(FitCount(cross, crossA), qa);
         const int nb = std::min(FitCount(cross, crossB), qb);
         if (na == 0) continue;
         if (nb == 0 && (!kStacked || combo > 0)) continue;
         const int taMax = std::min(FitCount(along, alongA), qa / na);
         for (int ta = taMax; ta >= 1; --ta) {
-            const int tb = FitCount(along - static_cast<std::int64_t>(ta) * alongA, alongB);
-            if (static_cast<std::int64_t>(nb) * tb > qb) break;
-            const std::int64_t waste = static_cast<std::int64_t>(w) * h -
-                                       static_cast<std::int64_t>(na) * ta * areaA -
-                                       static_cast<std::int64_t>(nb) * tb * areaB;
+            const int tb = FitCount(along - ta * alongA, alongB);
+            if (nb * tb > qb) break;
+            const std::int64_t waste = area - static_cast<std::int64_t>(na * ta) * areaA -
+                                       static_cast<std::int64_t>(nb * tb) * areaB;
             if (waste >= best) continue;
             best = waste;
-            out.found = true;
-            out.waste = waste;
-            out.pa = na * ta;
-            out.pb = nb * tb;
-            // The block spanning more of the cross direction leads (on top, or on the left).
-            const bool aFirst = static_cast<std::int64_t>(na) * crossA >=
-                                static_cast<std::int64_t>(nb) * crossB;
-            Block blockA = kStacked ? Block{a, oa, na, ta, x0, y0} : Block{a, oa, ta, na, x0, y0};
-            Block blockB = kStacked ? Block{b, ob, nb, tb, x0, y0} : Block{b, ob, tb, nb, x0, y0};
-            const int firstDepth = aFirst ? ta * alongA : tb * alongB;
-            Block& second = aFirst ? blockB : blockA;
-            if (kStacked) {
-                second.y = y0 + firstDepth;
-            } else {
-                second.x = x0 + firstDepth;
-            }
-            out.blockCount = 0;
-            AddBlock(out, aFirst ? blockA : blockB);
-            AddBlock(out, second);
+            bestCombo = combo;
+            bestNa = na;
+            bestNb = nb;
+            bestTa = ta;
+            bestTb = tb;
         }
     }
+
+    PairLayout out;
+    if (bestCombo < 0) return out;
+    const char oa = kCombos[bestCombo].a;
+    const char ob = kCombos[bestCombo].b;
+    const int na = bestNa, nb = bestNb, ta = bestTa, tb = bestTb;
+    out.found = true;
+    out.waste = best;
+    out.pa = na * ta;
+    out.pb = nb * tb;
+    const int crossA = kStacked ? CellWidth(m, a, oa) : CellHeight(m, a, oa);
+    const int crossB = kStacked ? CellWidth(m, b, ob) : CellHeight(m, b, ob);
+    const int alongA = kStacked ? CellHeight(m, a, oa) : CellWidth(m, a, oa);
+    const int alongB = kStacked ? CellHeight(m, b, ob) : CellWidth(m, b, ob);
+    // The block spanning more of the cross direction leads (on top, or on the left).
+    const bool aFirst = na * crossA >= nb * crossB;
+    Block blockA = kStacked ? Block{a, oa, na, ta, x0, y0} : Block{a, oa, ta, na, x0, y0};
+    Block blockB = kStacked ? Block{b, ob, nb, tb, x0, y0} : Block{b, ob, tb, nb, x0, y0};
+    const int firstDepth = aFirst ? ta * alongA : tb * alongB;
+    Block& second = aFirst ? blockB : blockA;
+    if (kStacked) {
+        second.y = y0 + firstDepth;
+    } else {
+        second.x = x0 + firstDepth;
+    }
+    AddBlock(out, aFirst ? blockA : blockB);
+    AddBlock(out, second);
     return out;
 }
 
 }  // namespace
 
 PairLayout PairSideBySide(const PlanModel& m, int a, int b, int w, int h, int x0, int y0) {
-    return PairLayoutOf<false>(m, a, b, w, h, x0, y0);
+    return PairLayoutOf<false>(m, a, b, w, h, x0, y0, static_cast<std::int64_t>(w) * h);
 }
 
 PairLayout PairStacked(const PlanModel& m, int a, int b, int w, int h, int x0, int y0) {
-    return PairLayoutOf<true>(m, a, b, w, h, x0, y0);
+    return PairLayoutOf<true>(m, a, b, w, h, x0, y0, static_cast<std::int64_t>(w) * h);
+}
+
+PairLayout PairLayoutBelow(const PlanModel& m, bool stacked, int a, int b, int w, int h, int x0,
+                           int y0, std::int64_t limit) {
+    limit = std::min(limit, static_cast<std::int64_t>(w) * h);
+    return stacked ? PairLayoutOf<true>(m, a, b, w, h, x0, y0, limit)
+                   : PairLayoutOf<false>(m, a, b, w, h, x0, y0, limit);
 }
 
 }  // namespace mako68

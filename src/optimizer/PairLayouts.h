@@ -25,4 +25,9 @@ PairLayout PairSideBySide(const PlanModel& m, int a, int b, int w, int h, int x0
 // Blocks share the left edge x0, the wider one on top at y0.
 PairLayout PairStacked(const PlanModel& m, int a, int b, int w, int h, int x0, int y0);
 
+// The layout PairStacked (or PairSideBySide) returns when its waste is below limit; found =
+// false otherwise. Cheaper, since layouts that cannot get below the limit are not recorded.
+PairLayout PairLayoutBelow(const PlanModel& m, bool stacked, int a, int b, int w, int h, int x0,
+                           int y0, std::int64_t limit);
+
 }  // namespace mako68

@@ -1,9 +1,289 @@
+// mako68-cli panel: the panel cutting calculation on a task given as JSON.
+//   {"sheet": {"length": 2440, "width": 1220, "kerf": 3},
+//    "parts": [{"length": 600, "width": 400, "quantity": 5, "fixed": false, "name": "侧板"}],
+//    "level": 5, "deep": false, "scale": null}
+// The task is repaired and sorted as the program does before every calculation.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "Commands.h"
+#include "optimizer/CalcPlan.h"
+#include "optimizer/TaskLoading.h"
 
-// Replaced by the command's own implementation when its calculation is built.
-int RunPanelCommand(const std::vector<std::string>&) {
-    std::fputs("mako68-cli: this command is not built yet\n", stderr);
+namespace {
+
+using mako68::CalcParams;
+using mako68::LoadedTask;
+using mako68::PlanList;
+using mako68::PlanModel;
+using mako68::Task;
+using mako68::TaskPartRow;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kUsage = "(usage: mako68-cli panel TASK.json [--json])";
+
+int BadInput(const std::string& message) {
+    std::fprintf(stderr, "mako68-cli panel: %s\n", message.c_str());
     return 2;
+}
+
+struct Request {
+    Task task;
+    CalcParams params;
+};
+
+std::optional<double> Number(const nlohmann::json& object, const char* key) {
+    if (!object.contains(key) || !object[key].is_number()) return std::nullopt;
+    const double value = object[key].get<double>();
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// Reads the request; on bad input returns the one-line reason in `error`.
+std::optional<Request> ReadRequest(const nlohmann::json& root, std::string& error) {
+    if (!root.is_object()) {
+        error = "the task must be a JSON object";
+        return std::nullopt;
+    }
+    Request request;
+    if (!root.contains("sheet") || !root["sheet"].is_object()) {
+        error = "\"sheet\" must be an object {\"length\", \"width\", \"kerf\"}";
+        return std::nullopt;
+    }
+    const nlohmann::json& sheet = root["sheet"];
+    for (const char* key : {"length", "width", "kerf"}) {
+        if (!Number(sheet, key)) {
+            error = std::string("sheet: \"") + key + "\" must be a number of mm";
+            return std::nullopt;
+        }
+    }
+    request.task.sheet.length = *Number(sheet, "length");
+    request.task.sheet.width = *Number(sheet, "width");
+    request.task.sheet.kerf = *Number(sheet, "kerf");
+
+    if (!root.contains("parts") || !root["parts"].is_array() || root["parts"].empty()) {
+        error = "\"parts\" must be a non-empty array of {\"length\", \"width\", \"quantity\"}";
+        return std::nullopt;
+    }
+    std::size_t index = 0;
+    for (const nlohmann::json& part : root["parts"]) {
+        ++index;
+        const std::string where = "part " + std::to_string(index) + ": ";
+        if (!part.is_object()) {
+            error = where + "must be an object";
+            return std::nullopt;
+        }
+        TaskPartRow row;
+        for (const char* key : {"length", "width", "quantity"}) {
+            if (!Number(part, key)) {
+                error = where + "\"" + key + "\" must be a number";
+                return std::nullopt;
+            }
+        }
+        row.length = Number(part, "length");
+        row.width = Number(part, "width");
+        row.quantity = Number(part, "quantity");
+        row.fixed = 0.0;
+        if (part.contains("fixed")) {
+            const nlohmann::json& fixed = part["fixed"];
+            if (fixed.is_boolean()) {
+                row.fixed = fixed.get<bool>() ? 1.0 : 0.0;
+            } else if (fixed.is_number()) {
+                row.fixed = fixed.get<double>();
+            } else if (!fixed.is_null()) {
+                error = where + "\"fixed\" must be true or false";
+                return std::nullopt;
+            }
+        }
+        if (part.contains("name") && !part["name"].is_null()) {
+            if (!part["name"].is_string()) {
+                error = where + "\"name\" must be a text";
+                return std::nullopt;
+            }
+            row.name = part["name"].get<std::string>();
+        }
+        request.task.parts.push_back(std::move(row));
+    }
+
+    if (root.contains("level") && !root["level"].is_null()) {
+        const auto level = Number(root, "level");
+        if (!level || *level != std::floor(*level) || *level < 0 || *level > 10) {
+            error = "\"level\" must be a whole number 0..10";
+            return std::nullopt;
+        }
+        request.params.level = static_cast<int>(*level);
+    }
+    if (root.contains("deep") && !root["deep"].is_null()) {
+        if (!root["deep"].is_boolean()) {
+            error = "\"deep\" must be true or false";
+            return std::nullopt;
+        }
+        request.params.deepSearch = root["deep"].get<bool>();
+    }
+    if (root.contains("scale") && !root["scale"].is_null()) {
+        const auto scale = Number(root, "scale");
+        if (!scale || *scale != std::floor(*scale) || *scale < 0 || *scale > 50) {
+            error = "\"scale\" must be null or a whole number 0..50";
+            return std::nullopt;
+        }
+        request.params.scalingEnabled = true;
+        request.params.scalingValue = static_cast<int>(*scale);
+    }
+    return request;
+}
+
+// Columns a text takes in a terminal: wide (CJK) characters take two.
+std::size_t Columns(const std::string& text) {
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        // Every three- and four-byte sequence in these tables is a CJK character.
+        columns += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
+std::string Pad(const std::string& text, std::size_t width, bool left) {
+    const std::size_t used = Columns(text);
+    const std::string pad(width > used ? width - used : 0, ' ');
+    return left ? text + pad : pad + text;
+}
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void PrintTable(const PlanModel& m, const PlanList& list) {
+    std::vector<std::vector<std::string>> grid;
+    std::vector<std::string> heading = {"页", "用料", "利用率"};
+    for (int j = 1; j <= m.PartKinds; ++j) heading.push_back(std::to_string(j));
+    grid.push_back(heading);
+    for (const auto& row : list.rows) {
+        std::vector<std::string> cells = {Trim(row.label), Trim(row.sheets), row.util};
+        for (const auto& cell : row.pieces) cells.push_back(Trim(cell));
+        cells.resize(heading.size());
+        grid.push_back(std::move(cells));
+    }
+    std::vector<std::size_t> widths(heading.size(), 0);
+    for (const auto& row : grid) {
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], Columns(row[c]));
+    }
+    for (std::size_t r = 0; r < grid.size(); ++r) {
+        std::string line;
+        for (std::size_t c = 0; c < grid[r].size(); ++c) {
+            line += Pad(grid[r][c], widths[c], c == 0);
+            if (c + 1 < grid[r].size()) line += " |";
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        std::printf("%s\n", line.c_str());
+    }
+    std::printf("材料利用率：%s\n", list.overallText.c_str());
+}
+
+Json WholeOrReal(double value) {
+    if (value == std::floor(value) && std::fabs(value) < 9e15) {
+        return Json(static_cast<std::int64_t>(value));
+    }
+    return Json(value);
+}
+
+void PrintJson(const PlanModel& m, const PlanList& list) {
+    Json out;
+    out["sheet"] = Json{{"length", m.SheetLenK - m.Kerf},
+                        {"width", m.SheetWidK - m.Kerf},
+                        {"kerf", m.Kerf},
+                        {"length_k", m.SheetLenK},
+                        {"width_k", m.SheetWidK}};
+    out["parts"] = Json::array();
+    for (int j = 1; j <= m.PartKinds; ++j) {
+        out["parts"].push_back(Json{{"kind", j},
+                                    {"length", m.PartLen[j]},
+                                    {"width", m.PartWid[j]},
+                                    {"quantity", m.PartQty[j]},
+                                    {"fixed", m.PartFixed[j] != 0},
+                                    {"name", m.PartName[j]},
+                                    {"produced", WholeOrReal(m.PartWork[j])}});
+    }
+    out["pages"] = Json::array();
+    for (int p = 1; p <= m.PageCount; ++p) {
+        Json pieces = Json::array();
+        for (int j = 1; j <= m.PartKinds; ++j) pieces.push_back(m.PagePieces[p][j]);
+        out["pages"].push_back(Json{{"sheets", m.PageSheets[p]},
+                                    {"code", m.PageCode[p]},
+                                    {"pieces", std::move(pieces)},
+                                    {"waste", WholeOrReal(m.PageWaste[p])},
+                                    {"util", m.PageUtilText[p]}});
+    }
+    out["total_sheets"] = m.TotalSheets;
+    out["overall_util"] = list.overallText;
+    out["lp_failed"] = m.LpFailed != 0;
+    std::printf("%s\n", out.dump().c_str());
+}
+
+}  // namespace
+
+int RunPanelCommand(const std::vector<std::string>& args) {
+    std::optional<std::string> path;
+    bool json = false;
+    for (const std::string& arg : args) {
+        if (arg == "--json") {
+            json = true;
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return BadInput("unknown option " + arg + " " + kUsage);
+        } else if (path) {
+            return BadInput(std::string("one task file only ") + kUsage);
+        } else {
+            path = arg;
+        }
+    }
+    if (!path) return BadInput(std::string("no task file ") + kUsage);
+
+    std::string text;
+    if (*path == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream in(*path, std::ios::binary);
+        if (!in) return BadInput("cannot read " + *path);
+        std::ostringstream content;
+        content << in.rdbuf();
+        text = content.str();
+    }
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        return BadInput((*path == "-" ? std::string("standard input") : *path) +
+                        " is not valid JSON");
+    }
+    std::string error;
+    std::optional<Request> request = ReadRequest(root, error);
+    if (!request) return BadInput(error);
+
+    LoadedTask loaded = mako68::LoadTaskParts(request->task);
+    if (loaded.kinds.empty()) return BadInput("no part could be read");
+    mako68::SortTaskParts(loaded);
+    request->params.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+
+    PlanModel model;
+    const PlanList list = mako68::CalcPlan(model, loaded, request->params);
+    if (json) {
+        PrintJson(model, list);
+    } else {
+        PrintTable(model, list);
+    }
+    return 0;
 }

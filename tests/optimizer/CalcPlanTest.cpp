@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "PlanFixtures.h"
+
+namespace mako68 {
+namespace {
+
+using testing::Calculate;
+using testing::ExpectSoundPlan;
+
+TEST(CalcPlan, DefaultTaskMeetsDemand) {
+    const PlanModel m = Calculate(testing::DefaultTask(), CalcParams{});
+    ExpectSoundPlan(m);
+    for (int j = 1; j <= m.PartKinds; ++j) EXPECT_GE(m.PartWork[j], m.PartQty[j]);
+}
+
+TEST(CalcPlan, Atp30MeetsDemandWithSaneSheetCount) {
+    const PlanModel m = Calculate(testing::Atp30Task(), CalcParams{});
+    ExpectSoundPlan(m);
+    for (int j = 1; j <= m.PartKinds; ++j) EXPECT_GE(m.PartWork[j], m.PartQty[j]) << j;
+    // The area bound is 8 sheets; a runaway pattern count once gave tens of thousands.
+    EXPECT_LE(m.TotalSheets, 10);
+}
+
+TEST(CalcPlan, RandomTasksGiveSoundPlans) {
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        for (int level : {0, 1, 5}) {
+            const int kinds = 1 + static_cast<int>(seed * 7 % 40);
+            SCOPED_TRACE("seed " + std::to_string(seed) + " kinds " + std::to_string(kinds) +
+                         " level " + std::to_string(level));
+            CalcParams params;
+            params.level = level;
+            const int maxQty = seed % 3 == 0 ? 400 : 60;
+            const int maxSide = seed % 4 == 0 ? 300 : seed % 4 == 1 ? 2400 : 1200;
+            const PlanModel m =
+                Calculate(testing::RandomTask(seed, kinds, maxQty, maxSide), params);
+            ExpectSoundPlan(m);
+            testing::ExpectSoundCandidates(m);
+            for (int j = 1; j <= m.PartKinds; ++j) EXPECT_GE(m.PartWork[j], m.PartQty[j]) << j;
+        }
+    }
+}
+
+TEST(CalcPlan, EdgeTasksGiveSoundPlans) {
+    using testing::MakeTask;
+    struct Case {
+        const char* name;
+        Task task;
+    };
+    const std::vector<Case> cases = {
+        {"one kind", MakeTask(2440, 1220, 4, {{600, 400, 25}})},
+        {"part of the whole sheet", MakeTask(2440, 1220, 4, {{2440, 1220, 3}, {500, 300, 7}})},
+        {"parts beyond the sheet are cut down", MakeTask(2440, 1220, 4, {{3000, 1500, 2, 1}})},
+        {"more than 255 tiny parts along the sheet",
+         MakeTask(30000, 1220, 0, {{6, 6, 5000}, {10, 8, 900, 1}})},
+        {"grain-fixed only", MakeTask(2440, 1220, 3, {{300, 900, 14, 1}, {1100, 200, 9, 1}})},
+        {"large kerf", MakeTask(2440, 1220, 40, {{500, 500, 12}, {300, 200, 30}})},
+        {"equal areas", MakeTask(2440, 1220, 4, {{600, 400, 9}, {400, 600, 9, 1}, {800, 300, 9}})},
+    };
+    for (const Case& c : cases) {
+        for (int level : {0, 5}) {
+            SCOPED_TRACE(std::string(c.name) + " level " + std::to_string(level));
+            CalcParams params;
+            params.level = level;
+            const PlanModel m = Calculate(c.task, params);
+            ExpectSoundPlan(m);
+            for (int j = 1; j <= m.PartKinds; ++j) EXPECT_GE(m.PartWork[j], m.PartQty[j]) << j;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mako68
+
+namespace mako68 {
+namespace {
+
+// The whole model as the plan's readers see it.
+void ExpectSamePlan(const PlanModel& a, const PlanModel& b) {
+    ASSERT_EQ(a.PageCount, b.PageCount);
+    EXPECT_EQ(a.TotalSheets, b.TotalSheets);
+    EXPECT_EQ(a.CandCount, b.CandCount);
+    for (int p = 1; p <= a.PageCount; ++p) {
+        EXPECT_EQ(a.PageCode[p], b.PageCode[p]) << p;
+        EXPECT_EQ(a.PageSheets[p], b.PageSheets[p]) << p;
+        EXPECT_EQ(a.PagePieces[p], b.PagePieces[p]) << p;
+    }
+    for (int c = 1; c <= a.CandCount; ++c) {
+        EXPECT_EQ(a.CandCode[c], b.CandCode[c]) << c;
+        EXPECT_EQ(a.CandWaste[c], b.CandWaste[c]) << c;
+    }
+}
+
+TEST(CalcPlan, SamePlanOnEveryRunAndThreadCount) {
+    for (const std::uint32_t seed : {7u, 21u, 64u}) {
+        const Task task = testing::RandomTask(seed, 12 + static_cast<int>(seed % 20));
+        CalcParams params;
+        params.level = 4;
+        params.deepSearch = seed % 2 == 1;
+        const PlanModel first = Calculate(task, params);
+        ExpectSoundPlan(first);
+        for (const int threads : {1, 2, 3, 8}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " threads " + std::to_string(threads));
+            params.threads = threads;
+            ExpectSamePlan(first, Calculate(task, params));
+        }
+    }
+}
+
+TEST(CalcPlan, AbortLeavesThePlanInvalid) {
+    const LoadedTask task = testing::Prepared(testing::RandomTask(5, 30));
+    for (const float stopAt : {0.0f, 3.0f, 20.0f, 94.0f, 97.0f}) {
+        SCOPED_TRACE("abort at " + std::to_string(stopAt));
+        std::atomic<bool> abort{stopAt == 0.0f};
+        float last = 0;
+        CalcControl control;
+        control.abort = &abort;
+        control.progress = [&](float p) {
+            last = p;
+            if (p >= stopAt) abort = true;
+        };
+        CalcParams params;
+        params.threads = 2;
+        PlanModel m;
+        const PlanList list = CalcPlan(m, task, params, control);
+        EXPECT_EQ(m.PlanValid, 0);
+        if (stopAt < 97.0f) {  // stopped before merging and assembly
+            EXPECT_LT(last, 98.0f);
+            EXPECT_TRUE(list.rows.empty());
+        }
+    }
+}
+
+TEST(CalcPlan, NoKindsLeavesAnEmptyPlan) {
+    PlanModel m;
+    const PlanList list = CalcPlan(m, LoadedTask{}, CalcParams{});
+    EXPECT_EQ(m.PartKinds, 0);
+    EXPECT_EQ(m.PageCount, 0);
+    EXPECT_TRUE(list.rows.empty());
+}
+
+}  // namespace
+}  // namespace mako68
