@@ -13,6 +13,7 @@
 
 #include "app/storage/ProgramPaths.h"
 #include "app/storage/SettingsStore.h"
+#include "app/storage/StartupValues.h"
 #include "platform/DataControl.h"
 #include "platform/Database.h"
 #include "platform/widgets/Prompts.h"
@@ -71,6 +72,8 @@ public:
     SysIni& Settings() { return settings_; }
     const SysIni& Settings() const { return settings_; }
     const QString& OrgName() const { return orgName_; }
+    StartupValues& Values() { return values_; }
+    const StartupValues& Values() const { return values_; }
 
     QToolBar* Tbar() const { return tbar_; }
     QStatusBar* Smsg() const { return smsg_; }
@@ -103,6 +106,7 @@ private:
     DataControl dbLj_;
     SysIni settings_;
     QString orgName_;
+    StartupValues values_;
 
     QToolBar* tbar_ = nullptr;
     QStatusBar* smsg_ = nullptr;
