@@ -1,6 +1,7 @@
 #pragma once
-// A main window loaded on a program folder of its own: the delivered task database as the
-// working copy, the help page, scripted prompts. Set MAKO68_SHOT_DIR to keep pictures of it.
+// A main window loaded on a program folder of its own, started the way the program starts:
+// the delivered task database as system.lib, its working copy and backup, the help page,
+// scripted prompts. Set MAKO68_SHOT_DIR to keep pictures of it.
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 
 #include "../taskdata/DeliveredTaskDb.h"
 #include "app/fMain.h"
+#include "app/storage/WorkFiles.h"
 #include "platform/widgets/ScriptedPrompts.h"
 
 namespace mako68::testing {
@@ -20,14 +22,18 @@ public:
         const QString folder = dir_.path();
         QDir(folder).mkpath(QStringLiteral("help"));
         paths_ = ResolvePaths(folder);
-        MakeDeliveredTaskDb(paths_.WorkPath);
+        MakeDeliveredTaskDb(paths_.LibPath);
         QFile::copy(
             qEnvironmentVariable("MAKO68_SOURCE_DIR") + QStringLiteral("/data/help/HelpEdit.htm"),
             paths_.helpEditPath);
-        window_ = std::make_unique<fMain>(paths_, prompts_);
-        window_->Load();
-        window_->show();
-        QApplication::processEvents();
+        Start();
+    }
+
+    // Ends the run normally (the session is written back) and starts the program again.
+    void Restart() {
+        window_->close();
+        window_.reset();
+        Start();
     }
 
     fMain& Window() { return *window_; }
@@ -43,6 +49,15 @@ public:
     }
 
 private:
+    void Start() {
+        PrepareStartFiles(paths_);
+        window_ = std::make_unique<fMain>(paths_, prompts_);
+        window_->Load();
+        window_->show();
+        window_->activateWindow();
+        QApplication::processEvents();
+    }
+
     QTemporaryDir dir_;
     ProgramPaths paths_;
     ScriptedPrompts prompts_;
