@@ -183,6 +183,9 @@ void fMain::RunCommand(MainCommand command) {
         case MainCommand::EditData:
             TurnPg(kDataPage);
             return;
+        case MainCommand::PlanListFromDiagram:
+            TurnPg(kPlanListPage);
+            return;
         case MainCommand::NewTask:
             pedDg_->NewTab();
             return;

@@ -119,6 +119,9 @@ TEST(MainWindow, PagesAndTheirStatusTexts) {
     const QImage once = w.Pic00()->grab().toImage();
     w.TurnPg(kDataPage);
     EXPECT_EQ(w.Pic00()->grab().toImage(), once);
+    w.TurnPg(kDiagramPage);
+    w.RunCommand(CommandOf(QStringLiteral("PT")));
+    EXPECT_EQ(w.CurrentPage(), kPlanListPage);
     w.TurnPg(7);
     EXPECT_EQ(w.CurrentPage(), -1);
     Key(QStringLiteral("SbEdit"), w);

@@ -25,6 +25,8 @@ TEST(MainCommand, EveryControlRunsItsCommand) {
         {C::ShowDiagrams, {"BarFATB", "ComGoPicP"}},
         {C::ShowPlanList, {"ImgFaQdV", "LabFaQd"}},
         {C::AdjustPlan, {"BarFATZ", "ImgFaTz", "LabFaTz"}},
+        {C::OpenAdjustWindow, {"ComGoFaTz"}},
+        {C::PlanListFromDiagram, {"PT"}},
         {C::EditData, {"BarBJLD", "SbEdit", "ComEditWin", "ComGoEdit"}},
         {C::NewTask, {"SbNew"}},
         {C::CopyTask, {"SbCopy"}},

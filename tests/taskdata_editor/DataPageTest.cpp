@@ -290,6 +290,28 @@ TEST_F(DataPageTest, MultiplierRunsWhenItsBoxIsLeft) {
     EXPECT_TRUE(stale.isEmpty());
 }
 
+TEST_F(DataPageTest, CalculatePictureWearsABorderWhileTheMouseIsOverIt) {
+    QSignalSpy overPage(page_.get(), &DataPage::MouseOverPage);
+    QSignalSpy calculate(page_.get(), &DataPage::CalculateClicked);
+    HoverPicture* picture = page_->ComCalcuB();
+    const struct {
+        QWidget* over;
+        bool hover;
+    } moves[] = {
+        {picture, true}, {page_->Dg()->viewport(), false},
+        {picture, true}, {page_->PedP1(), false},
+        {picture, true}, {page_.get(), false},
+    };
+    for (const auto& move : moves) {
+        QTest::mouseMove(move.over, QPoint(2, 2));
+        QApplication::processEvents();
+        EXPECT_EQ(picture->Hover(), move.hover) << move.over->objectName().toStdString();
+    }
+    EXPECT_EQ(overPage.size(), 1);
+    QTest::mouseClick(picture, Qt::LeftButton);
+    EXPECT_EQ(calculate.size(), 1);
+}
+
 TEST_F(DataPageTest, DirectionButtonSwitchesTheEnterMove) {
     QPushButton* direction = page_->ComDirect();
     EXPECT_EQ(direction->text(), QStringLiteral(">"));

@@ -18,6 +18,8 @@ MainCommand CommandOf(const QString& keyOrControl) {
         {QStringLiteral("BarFATZ"), C::AdjustPlan},
         {QStringLiteral("ImgFaTz"), C::AdjustPlan},
         {QStringLiteral("LabFaTz"), C::AdjustPlan},
+        {QStringLiteral("ComGoFaTz"), C::OpenAdjustWindow},
+        {QStringLiteral("PT"), C::PlanListFromDiagram},
         {QStringLiteral("BarBJLD"), C::EditData},
         {QStringLiteral("SbEdit"), C::EditData},
         {QStringLiteral("ComEditWin"), C::EditData},
@@ -60,6 +62,7 @@ QString CommandTitle(MainCommand command) {
         case MainCommand::ShowPlanList:
             return QStringLiteral("方案清单");
         case MainCommand::AdjustPlan:
+        case MainCommand::OpenAdjustWindow:
             return QStringLiteral("方案调整");
         case MainCommand::ProductDatabase:
             return QStringLiteral("产品数据库");

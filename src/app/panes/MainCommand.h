@@ -13,6 +13,8 @@ enum class MainCommand {
     ShowDiagrams,
     ShowPlanList,
     AdjustPlan,
+    OpenAdjustWindow,  // from the diagram page: the plan shown there is current
+    PlanListFromDiagram,
     EditData,
     NewTask,
     CopyTask,

@@ -500,6 +500,9 @@ bool DataPage::eventFilter(QObject* watched, QEvent* event) {
             CountParts();
         } else if (watched == pedP1_) {
             comCalcuB_->SetHover(false);
+            // Over the panel is not over the page: the status text stays.
+            event->accept();
+            return true;
         }
     }
     return GradientPanel::eventFilter(watched, event);

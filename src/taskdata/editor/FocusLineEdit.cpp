@@ -34,7 +34,8 @@ void HoverPicture::SetHover(bool on) {
 
 void HoverPicture::mouseMoveEvent(QMouseEvent* event) {
     SetHover(true);
-    QLabel::mouseMoveEvent(event);
+    // Taken here: the panel below would take the border away again.
+    event->accept();
 }
 
 void HoverPicture::mouseReleaseEvent(QMouseEvent* event) {

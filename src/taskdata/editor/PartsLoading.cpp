@@ -70,29 +70,35 @@ Result<StoredTask> ReadStoredTask(Database& db, const QString& tabName, const Ta
 
 Status StoreLoadRepairs(Database& db, const QString& tabName, const StoredTask& stored,
                         const LoadedTask& loaded) {
+    const auto storeSheet = [&](bool repaired, const QString& field, int value) {
+        if (!repaired) return Status::Ok();
+        return db.Exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                           .arg(Quote(taskdb::kCatalogue), Quote(field), Quote(taskdb::kTabName)),
+                       {value, tabName});
+    };
     return db.Transaction([&]() -> Status {
-        const QString sheetUpdate = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?");
-        if (loaded.sheetLengthRepaired) {
-            const Status s =
-                db.Exec(sheetUpdate.arg(Quote(taskdb::kCatalogue), Quote(taskdb::kSheetLength),
-                                        Quote(taskdb::kTabName)),
-                        {loaded.sheetLength, tabName});
-            if (!s) return s;
+        if (Status s =
+                storeSheet(loaded.sheetLengthRepaired, taskdb::kSheetLength, loaded.sheetLength);
+            !s) {
+            return s;
         }
-        if (loaded.sheetWidthRepaired) {
-            const Status s =
-                db.Exec(sheetUpdate.arg(Quote(taskdb::kCatalogue), Quote(taskdb::kSheetWidth),
-                                        Quote(taskdb::kTabName)),
-                        {loaded.sheetWidth, tabName});
-            if (!s) return s;
+        if (Status s =
+                storeSheet(loaded.sheetWidthRepaired, taskdb::kSheetWidth, loaded.sheetWidth);
+            !s) {
+            return s;
         }
         for (const PartRowRepair& repair : loaded.repairs) {
             if (repair.row < 0 || repair.row >= static_cast<int>(stored.rowids.size())) continue;
             QStringList fields;
             QVariantList values;
-            if (repair.length) fields << taskdb::kLength, values << *repair.length;
-            if (repair.width) fields << taskdb::kWidth, values << *repair.width;
-            if (repair.quantity) fields << taskdb::kQuantity, values << *repair.quantity;
+            const auto add = [&](const std::optional<std::int32_t>& value, const QString& field) {
+                if (!value) return;
+                fields << field;
+                values << *value;
+            };
+            add(repair.length, taskdb::kLength);
+            add(repair.width, taskdb::kWidth);
+            add(repair.quantity, taskdb::kQuantity);
             if (fields.isEmpty()) continue;
             const Status s = WriteRow(db, tabName, stored.rowids[repair.row], fields, values);
             if (!s) return s;
