@@ -113,6 +113,7 @@ void fMain::TurnPg(int page) {
     const auto it = pages_.find(page);
     currentPage_ = it == pages_.end() ? -1 : page;
     pic00_->setCurrentWidget(it == pages_.end() ? noPage_ : it->second);
+    RaiseOverlays();
     switch (currentPage_) {
         case kDataPage:
             ShowStatus(QStringLiteral("在这里可以进行下料任务数据的编辑修改。"));

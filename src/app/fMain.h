@@ -133,6 +133,8 @@ private:
     void RunControl(const QString& keyOrControl);
     // The progress panel takes the colour of the page it is shown over.
     void PaintPageColours();
+    // The stack raises the page it turns to; the progress panel and its pictures stay above.
+    void RaiseOverlays();
 
     ProgramPaths paths_;
     Prompts& prompts_;

@@ -132,6 +132,9 @@ void fMain::LayOutPages() {
     phelpS_->setFrameColors(colour(settings_.FrameColorA), colour(settings_.FrameColorB));
     phelpS_->SetHelpPage(paths_.helpEditPath);
     pedDg_->Start();
+}
+
+void fMain::RaiseOverlays() {
     for (QWidget* overlay : {static_cast<QWidget*>(pmsg_), static_cast<QWidget*>(quitCal_),
                              static_cast<QWidget*>(imgZZCL_)}) {
         overlay->raise();

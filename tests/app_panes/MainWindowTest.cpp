@@ -119,7 +119,19 @@ TEST(MainWindow, PagesAndTheirStatusTexts) {
     const QImage once = w.Pic00()->grab().toImage();
     w.TurnPg(kDataPage);
     EXPECT_EQ(w.Pic00()->grab().toImage(), once);
-    w.TurnPg(kDiagramPage);
+    // The progress panel and its pictures show over whichever page is turned to.
+    w.Pmsg()->show();
+    w.QuitCal()->show();
+    for (const int page : {kDataPage, kPlanListPage, kDiagramPage}) {
+        w.TurnPg(page);
+        const QPoint centre = w.Pmsg()->geometry().center();
+        EXPECT_TRUE(w.Pmsg()->isAncestorOf(w.Pic00()->childAt(centre)) ||
+                    w.Pic00()->childAt(centre) == w.Pmsg())
+            << page;
+        EXPECT_EQ(w.Pic00()->childAt(w.QuitCal()->geometry().center()), w.QuitCal()) << page;
+    }
+    w.Pmsg()->hide();
+    w.QuitCal()->hide();
     w.RunCommand(CommandOf(QStringLiteral("PT")));
     EXPECT_EQ(w.CurrentPage(), kPlanListPage);
     w.TurnPg(7);
