@@ -130,6 +130,9 @@ TEST(MainWindow, PagesAndTheirStatusTexts) {
             << page;
         EXPECT_EQ(w.Pic00()->childAt(w.QuitCal()->geometry().center()), w.QuitCal()) << page;
     }
+    w.ImgZZCL()->show();
+    MainWindowFixture::Shot(&w, QStringLiteral("progress-panel"));
+    w.ImgZZCL()->hide();
     w.Pmsg()->hide();
     w.QuitCal()->hide();
     w.RunCommand(CommandOf(QStringLiteral("PT")));
