@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/panes/MainToolbar.h"
 #include "app/storage/WorkFiles.h"
 #include "taskdata/DefaultTask.h"
 #include "taskdata/TaskDatabase.h"
@@ -31,10 +32,8 @@ fMain::fMain(ProgramPaths paths, Prompts& prompts, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    tbar_ = new QToolBar(this);
-    tbar_->setObjectName(QStringLiteral("Tbar"));
-    tbar_->setMovable(false);
-    tbar_->setFloatable(false);
+    toolbar_ = new MainToolbar(this);
+    tbar_ = toolbar_;
     tbar_->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, tbar_);
 
@@ -51,6 +50,9 @@ fMain::fMain(ProgramPaths paths, Prompts& prompts, QWidget* parent)
     statusPanel_->setObjectName(QStringLiteral("SmsgPanel1"));
     smsg_->addWidget(statusPanel_, 1);
     setStatusBar(smsg_);
+
+    BuildPages();
+    ConnectPages();
 }
 
 fMain::~fMain() = default;
@@ -111,6 +113,22 @@ void fMain::TurnPg(int page) {
     const auto it = pages_.find(page);
     currentPage_ = it == pages_.end() ? -1 : page;
     pic00_->setCurrentWidget(it == pages_.end() ? noPage_ : it->second);
+    RaiseOverlays();
+    switch (currentPage_) {
+        case kDataPage:
+            ShowStatus(QStringLiteral("在这里可以进行下料任务数据的编辑修改。"));
+            break;
+        case kPlanListPage:
+            ShowStatus(
+                QStringLiteral("希望进行下料方案图表的浏览和打印请按屏幕上方的“方案图表”按钮。"));
+            break;
+        case kDiagramPage:
+            ShowStatus(QStringLiteral("在这里可以进行下料方案图表的浏览和打印。"));
+            break;
+        default:
+            break;
+    }
+    PaintPageColours();
 }
 
 void fMain::SetPage(int page, QWidget* widget) {

@@ -1,16 +1,24 @@
 #pragma once
 // The main window: toolbar `Tbar` on top, the page area `Pic00` in the middle, the one-panel
 // status bar `Smsg` at the bottom, and the three data sources on the working copy of the task
-// database. The pages themselves (data page with its side pane, plan list, diagrams) are added
-// with SetPage and shown with TurnPg.
+// database. Pic00 holds the data page with its side pane, the plan list page `PedGf` and the
+// diagram page `PedPrn` (empty panels until the calculation side fills them, or replaces them
+// with SetPage), and over them the progress panel `Pmsg`, `QuitCal` and `ImgZZCL`.
+//
+// Commands: every toolbar key, menu entry, picture and label runs one MainCommand. The commands
+// that compute or show a plan go to the installed PlanCommands; commands of other windows go to
+// the handler set with SetCommand; until then they tell the user they are not available yet.
 //
 // Life cycle: construct, Load() once (the load sequence), show; every way of closing the window
 // runs QuitPro(), which writes the session back to system.lib and emits Ended().
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <map>
 
+#include "app/panes/MainCommand.h"
+#include "app/panes/PlanCommands.h"
 #include "app/storage/ProgramPaths.h"
 #include "app/storage/SettingsStore.h"
 #include "app/storage/StartupValues.h"
@@ -22,8 +30,14 @@ class QLabel;
 class QStackedWidget;
 class QStatusBar;
 class QToolBar;
+class QToolButton;
 
 namespace mako68 {
+
+class DataPage;
+class MainToolbar;
+class ProgressPanel;
+class SidePane;
 
 // Design size of the main window in logical pixels (12000 x 9000 twips at 15 twips a pixel).
 inline constexpr int kFormWidth = 800;
@@ -79,6 +93,25 @@ public:
     QStatusBar* Smsg() const { return smsg_; }
     QStackedWidget* Pic00() const { return pic00_; }
 
+    // The pages and panels of Pic00.
+    DataPage* PedDg() const { return pedDg_; }
+    SidePane* PhelpS() const { return phelpS_; }
+    QWidget* PedGf() const { return PageWidget(kPlanListPage); }
+    QWidget* PedPrn() const { return PageWidget(kDiagramPage); }
+    ProgressPanel* Pmsg() const { return pmsg_; }
+    QToolButton* QuitCal() const { return quitCal_; }
+    QLabel* ImgZZCL() const { return imgZZCL_; }
+
+    // Runs a command as its controls do.
+    void RunCommand(MainCommand command);
+    // The calculation side; null until installed. Not owned.
+    void SetPlanCommands(PlanCommands* commands) { planCommands_ = commands; }
+    PlanCommands* planCommands() const { return planCommands_; }
+    // A command of another window (product database, settings, help, bar cutting, ...).
+    void SetCommand(MainCommand command, std::function<void()> handler);
+    // The plan no longer matches the task or the parameters.
+    void MarkPlanStale();
+
 signals:
     // Before the data sources let go of the working copy: other windows close theirs.
     void Quitting();
@@ -87,16 +120,24 @@ signals:
 
 protected:
     // Load steps that belong to the pages (layout, help pane, parts grid, diagram box); they run
-    // after the data sources are open and before TurnPg(0). The shell has none.
-    virtual void LayOutPages() {}
+    // after the data sources are open and before TurnPg(0).
+    virtual void LayOutPages();
     // The side pane's initial state, set when the settings have been read.
-    virtual void ResetSidePane() {}
+    virtual void ResetSidePane();
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void OpenDataSources();
+    void BuildPages();
+    void ConnectPages();
+    void FollowTask(const QString& tabName);
+    void RunControl(const QString& keyOrControl);
+    // The progress panel takes the colour of the page it is shown over.
+    void PaintPageColours();
+    // The stack raises the page it turns to; the progress panel and its pictures stay above.
+    void RaiseOverlays();
 
     ProgramPaths paths_;
     Prompts& prompts_;
@@ -116,6 +157,15 @@ private:
     std::map<int, QWidget*> pages_;
     int currentPage_ = -1;
     bool quit_ = false;
+
+    MainToolbar* toolbar_ = nullptr;
+    DataPage* pedDg_ = nullptr;
+    SidePane* phelpS_ = nullptr;
+    ProgressPanel* pmsg_ = nullptr;
+    QToolButton* quitCal_ = nullptr;
+    QLabel* imgZZCL_ = nullptr;
+    PlanCommands* planCommands_ = nullptr;
+    std::map<MainCommand, std::function<void()>> commands_;
 };
 
 }  // namespace mako68
