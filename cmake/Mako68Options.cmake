@@ -33,6 +33,10 @@ function(mako68_test name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # Fallbacks for a test started by hand, outside CTest's environment.
+    target_compile_definitions(${name} PRIVATE
+        MAKO68_BUILT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        MAKO68_BUILT_PROGRAM_DIR="${MAKO68_PROGRAM_DIR}")
     include(GoogleTest)
     # Discovery flattens property lists, so each property carries a single value: the source
     # and program folders here, the offscreen platform through QtTestMain (and ./test.sh).
