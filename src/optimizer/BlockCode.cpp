@@ -57,9 +57,13 @@ std::string Hex4Code(std::int64_t n) {
     return s;
 }
 
-int Hex2Val(std::string_view s) { return static_cast<int>(LeadingHex(s)); }
+int Hex2Val(std::string_view s) {
+    return static_cast<int>(LeadingHex(s));
+}
 
-std::int32_t Hex4Val(std::string_view s) { return static_cast<std::int32_t>(LeadingHex(s) - 4096); }
+std::int32_t Hex4Val(std::string_view s) {
+    return static_cast<std::int32_t>(LeadingHex(s) - 4096);
+}
 
 void AppendBlockCode(std::string& code, const Block& b) {
     AppendHex2(code, b.kind);
@@ -78,8 +82,8 @@ std::string BlockCode(const Block& b) {
 }
 
 Block DecodeBlock(std::string_view pageCode, int i) {
-    const std::string_view c = pageCode.substr(static_cast<std::size_t>(i) * kBlockCodeLength,
-                                               kBlockCodeLength);
+    const std::string_view c =
+        pageCode.substr(static_cast<std::size_t>(i) * kBlockCodeLength, kBlockCodeLength);
     Block b;
     b.kind = Hex2Val(c.substr(0, 2));
     b.orient = c[2];

@@ -10,13 +10,11 @@ std::int64_t FreePieces(const PlanModel& m, int k) {
     return static_cast<std::int64_t>(std::nearbyint(m.PartWork[k]));
 }
 
-BlockFit Make(const PlanModel& m, int k, char orient, int w, int h, int x, int y, int nx,
-              int ny) {
+BlockFit Make(const PlanModel& m, int k, char orient, int w, int h, int x, int y, int nx, int ny) {
     BlockFit f;
     f.found = true;
     f.block = Block{k, orient, nx, ny, x, y};
-    f.waste = static_cast<std::int64_t>(w) * h -
-              static_cast<std::int64_t>(nx) * ny * m.PartArea[k];
+    f.waste = static_cast<std::int64_t>(w) * h - static_cast<std::int64_t>(nx) * ny * m.PartArea[k];
     return f;
 }
 

@@ -11,12 +11,14 @@ namespace mako68 {
 
 struct PlanModel;
 
-// A candidate's pieces as at most three distinct kinds with positive counts.
+// A candidate's pieces as at most three distinct kinds (counts summed per kind).
 struct PiecesVector {
     int kinds[3] = {0, 0, 0};
     int counts[3] = {0, 0, 0};
     int size = 0;
-    std::uint64_t mask = 0;  // bit k - 1 for kind k
+    std::uint64_t mask = 0;  // bit k - 1 for every kind k with a positive count
+
+    void Add(int kind, int count);
 };
 
 class CandidateIndex {
@@ -42,9 +44,9 @@ public:
 
 private:
     void Rebuild(const PlanModel& m);
-    void SetSupport(int slot, std::uint64_t pos, std::uint64_t neg);
+    void SetSlot(int slot, std::uint64_t pos, bool negative);
     void SetWaste(int slot, float w);
-    std::uint64_t* Bucket(std::uint64_t support, bool create);
+    std::uint64_t* Bucket(std::uint64_t support);
     const std::uint64_t* FindBucket(std::uint64_t support) const;
 
     bool valid_ = false;
@@ -54,7 +56,7 @@ private:
     int kinds_ = 0;
     int words_ = 0;
     std::vector<std::uint64_t> pos_;        // per slot: kinds with pieces > 0
-    std::vector<std::uint64_t> neg_;        // per slot: kinds with pieces < 0
+    std::vector<std::uint64_t> negSlots_;   // bitset of slots holding a negative count
     std::vector<std::uint64_t> kindSlots_;  // per kind: bitset of slots holding it
     std::unordered_map<std::uint64_t, std::uint32_t> bucketRow_;  // support -> bitset row
     std::vector<std::uint64_t> buckets_;  // bitsets of slots by exact support

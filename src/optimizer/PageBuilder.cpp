@@ -17,7 +17,9 @@ struct FreeRect {
     std::int32_t h = 0;
 };
 
-int BlockWidth(const PlanModel& m, const Block& b) { return b.nx * CellWidth(m, b.kind, b.orient); }
+int BlockWidth(const PlanModel& m, const Block& b) {
+    return b.nx * CellWidth(m, b.kind, b.orient);
+}
 int BlockHeight(const PlanModel& m, const Block& b) {
     return b.ny * CellHeight(m, b.kind, b.orient);
 }
@@ -64,7 +66,8 @@ std::string BuildPage(PlanModel& m, int k) {
         const int w = BlockWidth(m, f.block);
         const int h = BlockHeight(m, f.block);
         free[g - 1] = {r.x + w, r.y, r.w - w, r.h};
-        free.insert(free.begin() + static_cast<std::ptrdiff_t>(g), FreeRect{r.x, r.y + h, w, r.h - h});
+        free.insert(free.begin() + static_cast<std::ptrdiff_t>(g),
+                    FreeRect{r.x, r.y + h, w, r.h - h});
         AppendBlockCode(code, f.block);
         g = free.size();
     }

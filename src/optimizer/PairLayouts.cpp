@@ -75,8 +75,8 @@ PairLayout PairLayoutOf(const PlanModel& m, int a, int b, int w, int h, int x0, 
             out.pa = na * ta;
             out.pb = nb * tb;
             // The block spanning more of the cross direction leads (on top, or on the left).
-            const bool aFirst = static_cast<std::int64_t>(na) * crossA >=
-                                static_cast<std::int64_t>(nb) * crossB;
+            const bool aFirst =
+                static_cast<std::int64_t>(na) * crossA >= static_cast<std::int64_t>(nb) * crossB;
             Block blockA = kStacked ? Block{a, oa, na, ta, x0, y0} : Block{a, oa, ta, na, x0, y0};
             Block blockB = kStacked ? Block{b, ob, nb, tb, x0, y0} : Block{b, ob, tb, nb, x0, y0};
             const int firstDepth = aFirst ? ta * alongA : tb * alongB;

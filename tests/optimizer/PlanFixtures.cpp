@@ -1,0 +1,129 @@
+#include "PlanFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "optimizer/BlockCode.h"
+#include "optimizer/BlockMakers.h"
+
+namespace mako68::testing {
+
+Task MakeTask(int sheetLength, int sheetWidth, int kerf, const std::vector<PartSpec>& parts) {
+    Task task;
+    task.sheet.length = sheetLength;
+    task.sheet.width = sheetWidth;
+    task.sheet.kerf = kerf;
+    for (const PartSpec& p : parts) {
+        task.parts.push_back(
+            TaskPartRow{static_cast<double>(p.length), static_cast<double>(p.width),
+                        static_cast<double>(p.quantity), static_cast<double>(p.fixed), "件"});
+    }
+    return task;
+}
+
+LoadedTask Prepared(const Task& task) {
+    LoadedTask loaded = LoadTaskParts(task);
+    SortTaskParts(loaded);
+    return loaded;
+}
+
+Task DefaultTask() {
+    return MakeTask(2440, 1220, 4,
+                    {{2000, 350, 2, -1},
+                     {764, 350, 2, 0},
+                     {762, 330, 4, 0},
+                     {1990, 790, 1, -1},
+                     {1990, 397, 2, -1},
+                     {764, 80, 1, 0},
+                     {396, 180, 2, -1},
+                     {300, 150, 4, 0}});
+}
+
+Task Atp30Task() {
+    const int items[][3] = {{324, 27, 9}, {111, 20, 8}, {358, 13, 6}, {74, 43, 6},  {190, 19, 3},
+                            {178, 37, 2}, {254, 21, 7}, {57, 31, 3},  {110, 7, 6},  {172, 25, 5},
+                            {158, 39, 9}, {311, 39, 4}, {158, 18, 7}, {69, 32, 6},  {59, 28, 5},
+                            {345, 23, 7}, {210, 13, 5}, {339, 20, 9}, {332, 24, 2}, {104, 46, 3},
+                            {138, 12, 7}, {212, 32, 5}, {320, 40, 1}, {174, 14, 2}, {343, 37, 1},
+                            {139, 40, 3}, {157, 19, 3}, {360, 58, 4}, {337, 19, 6}, {59, 55, 3},
+                            {319, 53, 3}, {215, 7, 7},  {238, 14, 6}, {243, 32, 4}, {213, 18, 6},
+                            {214, 34, 4}, {328, 50, 6}, {205, 32, 9}};
+    std::vector<PartSpec> parts;
+    for (const auto& item : items) parts.push_back({item[0] * 10, item[1] * 10, item[2], 0});
+    return MakeTask(9270, 1520, 0, parts);
+}
+
+Task RandomTask(std::uint32_t seed, int kinds, int maxQty) {
+    std::mt19937 rng(seed);
+    const auto uniform = [&rng](int lo, int hi) {
+        return lo + static_cast<int>(rng() % static_cast<std::uint32_t>(hi - lo + 1));
+    };
+    std::vector<PartSpec> parts;
+    for (int i = 0; i < kinds; ++i) {
+        parts.push_back(
+            {uniform(60, 1200), uniform(40, 1200), uniform(1, maxQty), uniform(0, 3) == 0 ? 1 : 0});
+    }
+    return MakeTask(2440, 1220, 4, parts);
+}
+
+PlanModel Calculate(const Task& task, const CalcParams& params) {
+    PlanModel m;
+    CalcPlan(m, Prepared(task), params);
+    return m;
+}
+
+void ExpectSoundPlan(const PlanModel& m) {
+    ASSERT_EQ(m.PlanValid, -1);
+    std::int64_t totalSheets = 0;
+    KindArray produced{};
+    for (int p = 1; p <= m.PageCount; ++p) {
+        SCOPED_TRACE("page " + std::to_string(p) + " code " + m.PageCode[p]);
+        const std::string& code = m.PageCode[p];
+        EXPECT_FALSE(code.empty());
+        EXPECT_EQ(code.size() % kBlockCodeLength, 0u);
+        EXPECT_GE(m.PageSheets[p], 1);
+        const std::vector<Block> blocks = DecodePageCode(code);
+        KindArray pieces{};
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const Block& b = blocks[i];
+            ASSERT_GE(b.kind, 1);
+            ASSERT_LE(b.kind, m.PartKinds);
+            EXPECT_TRUE(b.orient == 'X' || (b.orient == 'Y' && m.PartFixed[b.kind] == 0));
+            EXPECT_EQ(BlockCode(b), code.substr(i * kBlockCodeLength, kBlockCodeLength));
+            EXPECT_GE(b.Pieces(), 1);
+            const std::int64_t w = std::int64_t{b.nx} * CellWidth(m, b.kind, b.orient);
+            const std::int64_t h = std::int64_t{b.ny} * CellHeight(m, b.kind, b.orient);
+            EXPECT_GE(b.x, 0);
+            EXPECT_GE(b.y, 0);
+            EXPECT_LE(b.x + w, m.SheetLenK) << "block " << i;
+            EXPECT_LE(b.y + h, m.SheetWidK) << "block " << i;
+            pieces[b.kind] += b.Pieces();
+            for (std::size_t j = 0; j < i; ++j) {
+                const Block& o = blocks[j];
+                const std::int64_t ow = std::int64_t{o.nx} * CellWidth(m, o.kind, o.orient);
+                const std::int64_t oh = std::int64_t{o.ny} * CellHeight(m, o.kind, o.orient);
+                const bool overlap =
+                    b.x < o.x + ow && o.x < b.x + w && b.y < o.y + oh && o.y < b.y + h;
+                EXPECT_FALSE(overlap) << "blocks " << j << " and " << i;
+            }
+        }
+        std::int64_t used = 0;
+        for (int j = 1; j <= m.PartKinds; ++j) {
+            EXPECT_EQ(pieces[j], m.PagePieces[p][j]) << "kind " << j;
+            used += std::int64_t{m.PagePieces[p][j]} * m.PartArea[j];
+            produced[j] += m.PagePieces[p][j] * m.PageSheets[p];
+        }
+        EXPECT_EQ(m.PageWaste[p], static_cast<double>(m.SheetArea - used));
+        if (p > 1) {
+            EXPECT_LE(m.PageWaste[p - 1], m.PageWaste[p]);
+        }
+        totalSheets += m.PageSheets[p];
+    }
+    EXPECT_EQ(totalSheets, m.TotalSheets);
+    for (int j = 1; j <= m.PartKinds; ++j) {
+        EXPECT_EQ(static_cast<float>(produced[j]), m.PartWork[j]) << "kind " << j;
+    }
+}
+
+}  // namespace mako68::testing

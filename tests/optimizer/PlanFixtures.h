@@ -1,0 +1,43 @@
+#pragma once
+// Tasks and plan checks shared by the optimizer's tests.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "optimizer/CalcPlan.h"
+#include "optimizer/PlanModel.h"
+#include "optimizer/TaskLoading.h"
+
+namespace mako68::testing {
+
+struct PartSpec {
+    int length;
+    int width;
+    int quantity;
+    int fixed = 0;
+};
+
+Task MakeTask(int sheetLength, int sheetWidth, int kerf, const std::vector<PartSpec>& parts);
+
+// Loaded and sorted, as the calculate command hands a task to CalcPlan.
+LoadedTask Prepared(const Task& task);
+
+// The delivered default task: a bookcase on 2440 x 1220 board, kerf 4.
+Task DefaultTask();
+
+// A literature instance of 38 kinds and 192 parts (sizes x 10 as millimetres, kerf 0, all
+// free) on which a blown-up simplex once produced tens of thousands of sheets.
+Task Atp30Task();
+
+// Seeded task on 2440 x 1220, kerf 4: kinds of 60..1200 x 40..1200, quantities 1..maxQty,
+// about one in four grain-fixed.
+Task RandomTask(std::uint32_t seed, int kinds, int maxQty = 60);
+
+// Runs the calculation on a fresh model.
+PlanModel Calculate(const Task& task, const CalcParams& params);
+
+// Checks every invariant of a computed plan; failures are reported through gtest.
+void ExpectSoundPlan(const PlanModel& m);
+
+}  // namespace mako68::testing
