@@ -14,11 +14,13 @@ void ShowProgress(QPainter& painter, const QRectF& area, float percent) {
     const double sx = area.width() / 100.0;
     const double sy = area.height() / 10.0;
     const double bar = std::clamp(static_cast<double>(percent), 0.0, 100.0);
-    painter.fillRect(QRectF(area.left(), area.top(), bar * sx, 10 * sy), ToQColor(kRunTimeBarColor));
+    painter.fillRect(QRectF(area.left(), area.top(), bar * sx, 10 * sy),
+                     ToQColor(kRunTimeBarColor));
     painter.setPen(Qt::black);
     const QString text = QString::fromStdString(FormatFixed(percent, 1)) + QLatin1Char('%');
-    painter.drawText(QRectF(area.left() + 48 * sx, area.top(), area.width() - 48 * sx, area.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.drawText(
+        QRectF(area.left() + 48 * sx, area.top(), area.width() - 48 * sx, area.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
 }
 

@@ -1,10 +1,10 @@
-#include "app/PlanPages.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <vector>
+
+#include "app/PlanPages.h"
 
 namespace mako68 {
 namespace {
@@ -80,8 +80,7 @@ TEST_F(PlanCommands, CalculateShowsThePlanListAndASecondClickComputesNothing) {
     EXPECT_EQ(gf.text(model.PageCount + 1, 0), QStringLiteral(" 合计"));
     EXPECT_EQ(gf.text(model.PageCount + 2, 0), QStringLiteral(" 需求"));
     EXPECT_EQ(gf.text(model.PageCount + 2, 3), QStringLiteral("   4"));
-    EXPECT_EQ(diagrams.label("GjY")->text(),
-              QStringLiteral("共 %1 页").arg(model.PageCount));
+    EXPECT_EQ(diagrams.label("GjY")->text(), QStringLiteral("共 %1 页").arg(model.PageCount));
 
     turned.clear();
     EXPECT_FALSE(pages->startCalc());
