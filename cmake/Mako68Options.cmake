@@ -29,8 +29,11 @@ function(mako68_test name)
     endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     include(GoogleTest)
+    # Discovery flattens property lists, so each property carries a single value: the source
+    # and program folders here, the offscreen platform through QtTestMain (and ./test.sh).
     gtest_discover_tests(${name}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MAKO68_SOURCE_DIR=${PROJECT_SOURCE_DIR};MAKO68_PROGRAM_DIR=${MAKO68_PROGRAM_DIR}"
+        PROPERTIES ENVIRONMENT "MAKO68_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                   ENVIRONMENT_MODIFICATION "MAKO68_PROGRAM_DIR=set:${MAKO68_PROGRAM_DIR}"
         DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -6,7 +6,9 @@ namespace mako68 {
 
 namespace {
 
-QString Quote(const QString& name) { return Database::QuoteIdentifier(name); }
+QString Quote(const QString& name) {
+    return Database::QuoteIdentifier(name);
+}
 
 TaskRecord RecordOf(const QVariantList& row) {
     TaskRecord record;
@@ -67,11 +69,10 @@ Result<std::vector<TaskRecord>> ReadCatalogue(Database& db) {
 
 Result<std::optional<TaskRecord>> SelectTaskByDisplayName(Database& db,
                                                           const QString& displayName) {
-    Result<Rows> rows =
-        db.Query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3 LIMIT 1")
-                     .arg(Quote(taskdb::kCatalogue), Quote(taskdb::kDisplayName),
-                          Quote(taskdb::kTabName)),
-                 {displayName});
+    Result<Rows> rows = db.Query(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3 LIMIT 1")
+            .arg(Quote(taskdb::kCatalogue), Quote(taskdb::kDisplayName), Quote(taskdb::kTabName)),
+        {displayName});
     if (!rows) return rows.status();
     if (rows->empty()) return std::optional<TaskRecord>();
     return std::optional<TaskRecord>(RecordOf(rows->values.front()));
@@ -148,8 +149,8 @@ Result<QString> RenameCreateTable(const QString& createSql, const QString& newNa
         } else if (c == u'[') {
             closing = u']';
         } else if (c == u'(') {
-            return QStringLiteral("CREATE TABLE ") + Quote(newName) + QLatin1Char(' ') +
-                   createSql.mid(i);
+            return QString(QStringLiteral("CREATE TABLE ") + Quote(newName) + QLatin1Char(' ') +
+                           createSql.mid(i));
         }
     }
     return Status::Error(QStringLiteral("no column list in: %1").arg(createSql));

@@ -17,13 +17,13 @@ namespace mako68 {
 
 // One catalogue row (TabCL, fields in this order).
 struct TaskRecord {
-    QString material;     // 材料名称
-    int sheetLength = 0;  // 材料长度
-    int sheetWidth = 0;   // 材料宽度
+    QString material;      // 材料名称
+    int sheetLength = 0;   // 材料长度
+    int sheetWidth = 0;    // 材料宽度
     double thickness = 0;  // 材料厚度
-    int kerf = 0;         // 锯缝
-    QString displayName;  // 零件表名
-    QString tabName;      // TabName
+    int kerf = 0;          // 锯缝
+    QString displayName;   // 零件表名
+    QString tabName;       // TabName
 
     bool operator==(const TaskRecord&) const = default;
 };
@@ -43,8 +43,7 @@ Status OpenPartsTableSorted(DataControl& control, Database& db, const QString& t
 // The catalogue ordered by TabName.
 Result<std::vector<TaskRecord>> ReadCatalogue(Database& db);
 // The first task (in TabName order) whose display name equals `displayName`; nullopt if none.
-Result<std::optional<TaskRecord>> SelectTaskByDisplayName(Database& db,
-                                                          const QString& displayName);
+Result<std::optional<TaskRecord>> SelectTaskByDisplayName(Database& db, const QString& displayName);
 // All rows of a parts table, in table order or ordered by one field, largest first.
 Result<Rows> ReadPartsTable(Database& db, const QString& tabName);
 Result<Rows> ReadPartsTableSorted(Database& db, const QString& tabName, const QString& field);

@@ -36,7 +36,7 @@ inline const QString kPartName = QStringLiteral("名称");
 inline constexpr int kPartsFields = 6;
 
 inline QStringList DeliveredTables() {
-    return {kConfig,     kCatalogue,    kDefaultTask,    kDefaultTaskPristine,
+    return {kConfig,       kCatalogue,     kDefaultTask,    kDefaultTaskPristine,
             kTaskTemplate, kBatchTemplate, kProductTemplate};
 }
 

@@ -1,0 +1,56 @@
+#include "app/ProgramRun.h"
+
+#include <QFileInfo>
+
+#include "app/fMain.h"
+#include "app/frmSplash.h"
+#include "app/storage/WorkFiles.h"
+#include "platform/FileOps.h"
+
+namespace mako68 {
+
+QString AlreadyRunningText() {
+    return QStringLiteral(
+        "本程序已经在这个文件夹中运行，不能同时再启动一次。\n请切换到正在运行的窗口。");
+}
+
+ProgramRun::ProgramRun(ProgramPaths paths) : paths_(std::move(paths)), lock_(paths_.lockPath) {
+    // A run that crashed leaves its lock behind; the lock file's process check frees it.
+    lock_.setStaleLockTime(0);
+}
+
+ProgramRun::~ProgramRun() {
+    splash_.reset();
+}
+
+std::unique_ptr<ProgramRun> ProgramRun::Start(const QString& folder, Prompts& prompts,
+                                              StartOutcome& outcome) {
+    std::unique_ptr<ProgramRun> run(new ProgramRun(ResolvePaths(folder)));
+    const ProgramPaths& paths = run->paths_;
+
+    (void)MakeFolder(QFileInfo(paths.lockPath).absolutePath());
+    if (!run->lock_.tryLock()) {
+        outcome = StartOutcome::AlreadyRunning;
+        prompts.Message(nullptr, PromptTitle(), AlreadyRunningText(), PromptButtons::Ok,
+                        PromptIcon::Warning);
+        return nullptr;
+    }
+    if (PrepareStartFiles(paths) == StartFiles::NoDatabase) {
+        outcome = StartOutcome::NoDatabase;
+        return nullptr;
+    }
+
+    run->splash_ = std::make_unique<frmSplash>();
+    run->main_ = new fMain(paths, prompts, run->splash_.get());
+    run->main_->Load();
+    run->splash_->SetMainWindow(run->main_);
+    connect(run->main_, &fMain::Ended, run.get(), [r = run.get()] {
+        r->splash_->hide();
+        emit r->Ended();
+    });
+    run->splash_->showFullScreen();
+    outcome = StartOutcome::Started;
+    return run;
+}
+
+}  // namespace mako68

@@ -1,0 +1,102 @@
+#include "app/panes/MainToolbar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+#include "app/panes/PaneIcons.h"
+
+namespace mako68 {
+
+const std::vector<ToolbarButton>& ToolbarButtons() {
+    static const std::vector<ToolbarButton> kButtons{
+        {QStringLiteral("产品数据"),
+         QStringLiteral("BarCPSJ"),
+         QStringLiteral("产品用料数据库编辑"),
+         QStringLiteral("product"),
+         {}},
+        {QStringLiteral("编辑料单"),
+         QStringLiteral("BarBJLD"),
+         QStringLiteral("下料零件尺寸数据编辑修改"),
+         QStringLiteral("edit"),
+         {{QStringLiteral("新建下料单"), QStringLiteral("SbNew")},
+          {QStringLiteral("编辑下料单"), QStringLiteral("SbEdit")},
+          {QStringLiteral("复制下料单"), QStringLiteral("SbCopy")},
+          {QStringLiteral("删除下料单"), QStringLiteral("SbDel")}}},
+        {QStringLiteral("方案处理"),
+         QStringLiteral("BarFACL"),
+         QStringLiteral("板材下料方案设计计算处理"),
+         QStringLiteral("calc"),
+         {}},
+        {QStringLiteral("方案图表"),
+         QStringLiteral("BarFATB"),
+         QStringLiteral("下料方案图（分页）模拟显示"),
+         QStringLiteral("diagram"),
+         {}},
+        {QStringLiteral("方案调整"),
+         QStringLiteral("BarFATZ"),
+         QStringLiteral("下料方案调整"),
+         QStringLiteral("adjust"),
+         {}},
+        {QStringLiteral("参数设置"),
+         QStringLiteral("BarCONFIG"),
+         QStringLiteral("系统参数设置"),
+         QStringLiteral("config"),
+         {{QStringLiteral("打印机设置"), QStringLiteral("SbPrinter")},
+          {QStringLiteral("图表格式设置"), QStringLiteral("SbPformat")},
+          {QStringLiteral("方案处理方式设置"), QStringLiteral("SbCLFS")}}},
+        {QStringLiteral("使用说明"),
+         QStringLiteral("BarHELP"),
+         QStringLiteral("使用说明 帮助"),
+         QStringLiteral("help"),
+         {{QStringLiteral("使用说明书"), QStringLiteral("SbHelp")},
+          {QStringLiteral("简要说明"), QStringLiteral("SbJYSM")},
+          {QStringLiteral("网上信息"), QStringLiteral("SbWeb")},
+          {QStringLiteral("关于本软件"), QStringLiteral("SbAbout")}}},
+        {QStringLiteral("条材套料"),
+         QStringLiteral("BarLINO"),
+         QStringLiteral("条材套料优化方案"),
+         QStringLiteral("bar"),
+         {}},
+    };
+    return kButtons;
+}
+
+MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
+    setObjectName(QStringLiteral("Tbar"));
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(28, 28));
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const ToolbarButton& spec : ToolbarButtons()) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(spec.key);
+        button->setText(spec.caption);
+        button->setToolTip(spec.tooltip);
+        button->setIcon(PaneIcon(spec.icon));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
+        button->setMinimumWidth(spec.menu.empty() ? 64 : 76);
+        const QString key = spec.key;
+        connect(button, &QToolButton::clicked, this, [this, key] { emit KeyTriggered(key); });
+        if (!spec.menu.empty()) {
+            auto* menu = new QMenu(button);
+            for (const ToolbarEntry& entry : spec.menu) {
+                QAction* action = menu->addAction(entry.caption);
+                action->setObjectName(entry.key);
+                const QString entryKey = entry.key;
+                connect(action, &QAction::triggered, this,
+                        [this, entryKey] { emit KeyTriggered(entryKey); });
+            }
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        addWidget(button);
+    }
+}
+
+QToolButton* MainToolbar::Button(const QString& key) const {
+    return findChild<QToolButton*>(key, Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace mako68

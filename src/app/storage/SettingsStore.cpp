@@ -1,0 +1,128 @@
+#include "app/storage/SettingsStore.h"
+
+#include <QSqlTableModel>
+#include <optional>
+
+namespace mako68 {
+
+namespace {
+
+// Field names of config; the stored order is part of the file format.
+constexpr const char* kTitleFont = "btzt";
+constexpr const char* kBodyFont = "zwzt";
+constexpr const char* kHeadFont = "lmzt";
+constexpr const char* kDigitFont = "ywzt";
+constexpr const char* kAbsCoords = "zb";
+constexpr const char* kTableBorders = "bkx";
+constexpr const char* kLineWidth = "xtcx";
+constexpr const char* kFrameColorA = "ca";
+constexpr const char* kFrameColorB = "cb";
+constexpr const char* kFm = "fm";
+constexpr const char* kTs = "Ts";
+constexpr const char* kOrgName = "dwmc";
+
+std::optional<QVariant> ValueOf(const QSqlRecord& record, const char* field) {
+    const int index = record.indexOf(QLatin1String(field));
+    if (index < 0 || record.isNull(index)) return std::nullopt;
+    return record.value(index);
+}
+
+void ReadText(const QSqlRecord& record, const char* field, QString& value) {
+    if (const auto v = ValueOf(record, field)) value = v->toString();
+}
+
+std::optional<qint64> WholeNumber(const QSqlRecord& record, const char* field) {
+    const auto v = ValueOf(record, field);
+    if (!v) return std::nullopt;
+    bool ok = false;
+    const qint64 number = v->toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return number;
+}
+
+void ReadInt(const QSqlRecord& record, const char* field, int& value) {
+    if (const auto n = WholeNumber(record, field)) value = static_cast<int>(*n);
+}
+
+void ReadColour(const QSqlRecord& record, const char* field, std::int32_t& value) {
+    // A colour outside 32 bits cannot be a stored colour; keep the current one.
+    const auto n = WholeNumber(record, field);
+    if (n && *n >= INT32_MIN && *n <= UINT32_MAX) {
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(*n));
+    }
+}
+
+void ReadFlag(const QSqlRecord& record, const char* field, bool& value) {
+    if (const auto n = WholeNumber(record, field)) value = *n != 0;
+}
+
+int FlagValue(bool flag) {
+    return flag ? -1 : 0;
+}
+
+Status WriteFields(DataControl& dbIni,
+                   const std::vector<std::pair<const char*, QVariant>>& fields) {
+    QSqlTableModel* model = dbIni.Model();
+    const int row = dbIni.CurrentRow();
+    if (!dbIni.IsOpen() || row < 0) return Status::Error(QStringLiteral("no settings record"));
+    for (const auto& [field, value] : fields) {
+        const int column = model->fieldIndex(QLatin1String(field));
+        if (column < 0 || !model->setData(model->index(row, column), value)) {
+            model->revertAll();
+            return Status::Error(QStringLiteral("cannot write setting %1").arg(field));
+        }
+    }
+    if (!model->submitAll()) {
+        model->revertAll();
+        return Status::Error(QStringLiteral("cannot save the settings"));
+    }
+    return Status::Ok();
+}
+
+}  // namespace
+
+QString DefaultOrgName() {
+    return QStringLiteral("创造经济效益，提高工作效率");
+}
+
+void GetSysIni(const QSqlRecord& record, SysIni& values) {
+    values.FrameColorA = kInitialFrameColorA;
+    values.FrameColorB = kInitialFrameColorB;
+    ReadText(record, kTitleFont, values.TitleFont);
+    ReadText(record, kBodyFont, values.BodyFont);
+    ReadText(record, kHeadFont, values.HeadFont);
+    ReadText(record, kDigitFont, values.DigitFont);
+    ReadFlag(record, kAbsCoords, values.AbsCoords);
+    ReadFlag(record, kTableBorders, values.TableBorders);
+    ReadInt(record, kLineWidth, values.LineWidth);
+    ReadColour(record, kFrameColorA, values.FrameColorA);
+    ReadColour(record, kFrameColorB, values.FrameColorB);
+    ReadInt(record, kFm, values.fm);
+    ReadInt(record, kTs, values.Ts);
+    ReadText(record, kOrgName, values.orgName);
+}
+
+Status PutSysIni(DataControl& dbIni, const SysIni& values) {
+    return WriteFields(dbIni, {{kTitleFont, values.TitleFont},
+                               {kBodyFont, values.BodyFont},
+                               {kHeadFont, values.HeadFont},
+                               {kDigitFont, values.DigitFont},
+                               {kAbsCoords, FlagValue(values.AbsCoords)},
+                               {kTableBorders, FlagValue(values.TableBorders)},
+                               {kLineWidth, values.LineWidth},
+                               {kFrameColorA, values.FrameColorA},
+                               {kFrameColorB, values.FrameColorB},
+                               {kFm, values.fm},
+                               {kTs, values.Ts}});
+}
+
+Status PutOrgName(DataControl& dbIni, const QString& orgName) {
+    return WriteFields(dbIni, {{kOrgName, orgName}});
+}
+
+QString OrgNameOf(const SysIni& values) {
+    const QString name = values.orgName.trimmed();
+    return name.isEmpty() ? DefaultOrgName() : name;
+}
+
+}  // namespace mako68

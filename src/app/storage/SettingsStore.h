@@ -1,0 +1,53 @@
+#pragma once
+// The settings record: the one row of the table config in the working copy. Read once at
+// start-up; written back by the settings window.
+
+#include <QSqlRecord>
+#include <QString>
+#include <cstdint>
+
+#include "platform/DataControl.h"
+#include "platform/Status.h"
+
+namespace mako68 {
+
+// Colours are 32-bit values with red in the low byte.
+inline constexpr std::int32_t kInitialFrameColorA = 0xFF9080;
+inline constexpr std::int32_t kInitialFrameColorB = 0xF0F0F0;
+
+// Shown in captions and on printed pages when the user has given no organisation name.
+QString DefaultOrgName();
+
+struct SysIni {
+    QString TitleFont;                               // btzt
+    QString BodyFont;                                // zwzt
+    QString HeadFont;                                // lmzt
+    QString DigitFont;                               // ywzt
+    bool AbsCoords = false;                          // zb
+    bool TableBorders = false;                       // bkx
+    int LineWidth = 0;                               // xtcx, 1..16
+    std::int32_t FrameColorA = kInitialFrameColorA;  // ca
+    std::int32_t FrameColorB = kInitialFrameColorB;  // cb
+    int fm = 0;                                      // carried through unchanged
+    int Ts = 0;                                      // carried through unchanged
+    QString orgName;                                 // dwmc: empty when none was entered
+
+    bool operator==(const SysIni&) const = default;
+};
+
+// Reads the record into `values`: the frame colours start from their initial values, then every
+// field that is present and readable replaces its value; a missing, empty or malformed field
+// keeps what `values` held.
+void GetSysIni(const QSqlRecord& record, SysIni& values);
+
+// Writes the eleven settings into the current record of an open settings control and saves it.
+// On failure the stored record stays as it was. The organisation name is not written here.
+Status PutSysIni(DataControl& dbIni, const SysIni& values);
+
+// Stores the organisation name in the current settings record.
+Status PutOrgName(DataControl& dbIni, const QString& orgName);
+
+// The organisation name to show: the stored one, or the default text when none is stored.
+QString OrgNameOf(const SysIni& values);
+
+}  // namespace mako68

@@ -1,0 +1,52 @@
+#pragma once
+// A main window loaded on a program folder of its own: the delivered task database as the
+// working copy, the help page, scripted prompts. Set MAKO68_SHOT_DIR to keep pictures of it.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "../taskdata/DeliveredTaskDb.h"
+#include "app/fMain.h"
+#include "platform/widgets/ScriptedPrompts.h"
+
+namespace mako68::testing {
+
+class MainWindowFixture {
+public:
+    MainWindowFixture() {
+        const QString folder = dir_.path();
+        QDir(folder).mkpath(QStringLiteral("help"));
+        paths_ = ResolvePaths(folder);
+        MakeDeliveredTaskDb(paths_.WorkPath);
+        QFile::copy(
+            qEnvironmentVariable("MAKO68_SOURCE_DIR") + QStringLiteral("/data/help/HelpEdit.htm"),
+            paths_.helpEditPath);
+        window_ = std::make_unique<fMain>(paths_, prompts_);
+        window_->Load();
+        window_->show();
+        QApplication::processEvents();
+    }
+
+    fMain& Window() { return *window_; }
+    ScriptedPrompts& Prompts() { return prompts_; }
+    const ProgramPaths& Paths() const { return paths_; }
+
+    // Keeps a picture of a widget when pictures are asked for.
+    static void Shot(QWidget* widget, const QString& name) {
+        const QString dir = qEnvironmentVariable("MAKO68_SHOT_DIR");
+        if (dir.isEmpty() || !widget) return;
+        QApplication::processEvents();
+        widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+private:
+    QTemporaryDir dir_;
+    ProgramPaths paths_;
+    ScriptedPrompts prompts_;
+    std::unique_ptr<fMain> window_;
+};
+
+}  // namespace mako68::testing
