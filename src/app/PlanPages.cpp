@@ -19,6 +19,9 @@ PlanPages::PlanPages(PlanModel& model, PlanListPanel& planList, DiagramPage& dia
     connect(&planList_, &PlanListPanel::goDiagramsClicked, this, &PlanPages::showDiagrams);
     connect(&diagrams_, &DiagramPage::planListRequested, this, [this] { hooks_.turnPage(1); });
     connect(&diagrams_, &DiagramPage::editDataRequested, this, [this] { hooks_.turnPage(0); });
+    connect(&diagrams_, &DiagramPage::adjustPlanRequested, this, [this] {
+        if (hooks_.adjustWindow) hooks_.adjustWindow();
+    });
     connect(&diagrams_, &DiagramPage::statusTextRequested, this,
             [this](const QString& text) { hooks_.status(text); });
 }
@@ -46,6 +49,7 @@ bool PlanPages::startCalc() {
 void PlanPages::completed(const PlanList& list) {
     planList_.showPlanList(list);
     planList_.layOut(formW_, formH_);
+    planList_.show();
     diagrams_.setOverallUtilCaption(planList_.overallUtilLabel()->text());
     diagrams_.setOverallFigures(list);
     diagrams_.resetPageCaptions();
@@ -83,6 +87,12 @@ void PlanPages::showDiagrams() {
 
 void PlanPages::showPlanList() {
     calculateFirst([this] { hooks_.turnPage(1); });
+}
+
+void PlanPages::AdjustPlan() {
+    calculateFirst([this] {
+        if (hooks_.adjustWindow) hooks_.adjustWindow();
+    });
 }
 
 void PlanPages::quitCalc() {

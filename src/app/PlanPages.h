@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/CalcController.h"
+#include "app/panes/PlanCommands.h"
 #include "presentation/DiagramPage.h"
 #include "presentation/PlanListPanel.h"
 
@@ -26,13 +27,15 @@ struct PlanPagesHooks {
     std::function<void(const QString&)> status;
     // Shows or hides the progress panel (Pmsg, ImgZZCL, QuitCal, PicRunTime, SubProBar).
     std::function<void(bool)> progressPanel;
+    // Opens the adjustment window on the current plan.
+    std::function<void()> adjustWindow;
 };
 
 inline const QString kPlanListStatus =
     QStringLiteral("希望进行下料方案图表的浏览和打印请按屏幕上方的“方案图表”按钮。");
 inline const QString kCalculatingStatus = QStringLiteral("正在处理 ......");
 
-class PlanPages : public QObject {
+class PlanPages : public QObject, public PlanCommands {
     Q_OBJECT
 public:
     // The model, pages and controller must outlive this object.
@@ -51,6 +54,13 @@ public:
     void quitCalc();
     // The task or a calculation parameter changed: the plan is no longer current.
     void invalidate();
+
+    // The main window's commands.
+    void Calculate() override { startCalc(); }
+    void ShowPlanList() override { showPlanList(); }
+    void ShowDiagrams() override { showDiagrams(); }
+    void AdjustPlan() override;
+    void InvalidatePlan() override { invalidate(); }
 
     // The layout size of the main window in twips, for the plan list panel.
     void setFormTwips(int width, int height);

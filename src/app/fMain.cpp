@@ -8,6 +8,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/CalcController.h"
+#include "app/PlanPages.h"
 #include "app/panes/MainToolbar.h"
 #include "app/storage/WorkFiles.h"
 #include "taskdata/DefaultTask.h"

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kInfoPanelHeight = 64;  // PedPbt, logical pixels
 constexpr WinColor kValueColor = 0x800000;
+constexpr int kFigureGap = 10;
 
 QLabel* AddLabel(QHBoxLayout* row, QWidget* parent, const QString& text, const char* name = "") {
     auto* label = new QLabel(text, parent);
@@ -28,8 +29,7 @@ QLabel* AddFigure(QHBoxLayout* row, QWidget* parent, const QString& caption, con
     QPalette p = value->palette();
     p.setColor(QPalette::WindowText, ToQColor(kValueColor));
     value->setPalette(p);
-    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("00")));
-    row->addSpacing(14);
+    row->addSpacing(kFigureGap);
     return value;
 }
 
@@ -47,9 +47,11 @@ DiagramPage::DiagramPage(QWidget* parent)
     box_->setObjectName(QStringLiteral("PT"));
     pbt_->setObjectName(QStringLiteral("PedPbt"));
     ppage_->setObjectName(QStringLiteral("Ppage"));
-    setBackground(ToQColor(framePanelColor()));
-    pbt_->setBackground(ToQColor(kDefaultFrameColorB));
+    applyFrameColors(kDefaultFrameColorA, kDefaultFrameColorB);
 
+    QFont small = pbt_->font();
+    small.setPointSizeF(9);
+    pbt_->setFont(small);
     auto* rows = new QVBoxLayout(pbt_);
     rows->setContentsMargins(10, 4, 10, 4);
     rows->setSpacing(4);
@@ -65,7 +67,7 @@ DiagramPage::DiagramPage(QWidget* parent)
     AddLabel(figures, pbt_, QStringLiteral("相同裁法:"));
     AddLabel(figures, pbt_, QString(), "LabYLSL")->setAlignment(Qt::AlignCenter);
     AddLabel(figures, pbt_, QStringLiteral("块"));
-    figures->addSpacing(14);
+    figures->addSpacing(kFigureGap);
     AddFigure(figures, pbt_, QStringLiteral("块利用率:"), "LabCLlyl");
     AddFigure(figures, pbt_, QStringLiteral("总利用率:"), "LabZLyL", "LabZdLyLts");
     AddFigure(figures, pbt_, QStringLiteral("用料总数:"), "LabCLzKs", "LabYLZSts");
@@ -74,9 +76,9 @@ DiagramPage::DiagramPage(QWidget* parent)
     labQy_ = AddLabel(navigation, pbt_, QStringLiteral("前页"), "LabQy");
     navigation->addWidget(ppage_);
     labHy_ = AddLabel(navigation, pbt_, QStringLiteral("后页"), "LabHy");
-    navigation->addSpacing(14);
+    navigation->addSpacing(kFigureGap);
     AddLabel(navigation, pbt_, nav_.pagesCaption(), "Pages");
-    navigation->addSpacing(14);
+    navigation->addSpacing(kFigureGap);
     AddLabel(navigation, pbt_, PageNavigator::PageCountCaption(1), "GjY");
     navigation->addStretch();
     navigation->addLayout(printBar_);
@@ -105,6 +107,12 @@ DiagramPage::DiagramPage(QWidget* parent)
 
     addFramedChild(box_);
     addFramedChild(pbt_);
+}
+
+void DiagramPage::applyFrameColors(WinColor colorA, WinColor colorB) {
+    setFrameColors(colorA, colorB);
+    setBackground(ToQColor(framePanelColor()));
+    pbt_->setBackground(ToQColor(colorB));
 }
 
 QLabel* DiagramPage::label(const char* name) const {
@@ -174,13 +182,27 @@ void DiagramPage::turnTo(int page) {
 }
 
 void DiagramPage::layOut(int width, int height) {
-    setGeometry(0, 0, width, height);
+    resize(width, height);
+    arrange(width, height);
+}
+
+void DiagramPage::resizeEvent(QResizeEvent* event) {
+    GradientPanel::resizeEvent(event);
+    arrange(width(), height());
+}
+
+void DiagramPage::arrange(int width, int height) {
     const QRect info(8, height - kInfoPanelHeight - 10, width - 24, kInfoPanelHeight);
     pbt_->setGeometry(info);
     const QSize space(width - 24, info.top() - 8 - 16);
     box_->move(8, 8);
-    box_->resize(space);
     box_->setMaxBoxTwips(space.width() * kTwipsPerPixel, space.height() * kTwipsPerPixel);
+    // A drawn page is fitted again to the new space.
+    if (model_ != nullptr && box_->page() >= 1) {
+        box_->drawPage(*model_, box_->page());
+    } else {
+        box_->resize(space);
+    }
 }
 
 bool DiagramPage::eventFilter(QObject* watched, QEvent* event) {

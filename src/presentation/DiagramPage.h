@@ -45,8 +45,12 @@ public:
     void previousPage();
     void nextPage();
 
-    // Lays the page out over the central area, `width` x `height` logical pixels: the box's
-    // space (PtMaxW x PtMaxH) follows from it.
+    // The frame colours of the page; the page takes the frame's panel colour, the figures
+    // panel the inner frame colour.
+    void applyFrameColors(WinColor colorA, WinColor colorB);
+
+    // Sizes the page to the central area, `width` x `height` logical pixels, and lays it out:
+    // the box's space (PtMaxW x PtMaxH) follows from it. A resize lays it out again.
     void layOut(int width, int height);
 
     DiagramBox* box() const { return box_; }           // PT
@@ -65,9 +69,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void turnTo(int page);
+    void arrange(int width, int height);
 
     const PlanModel* model_ = nullptr;
     std::function<MaterialTexts()> material_;

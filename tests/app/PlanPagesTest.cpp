@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
+#include <QThread>
 #include <vector>
 
 #include "app/PlanPages.h"
@@ -129,6 +131,14 @@ TEST_F(PlanCommands, AbortLeavesThePlanStaleOnTheDataPage) {
     task = BigTask();
     params = {.level = 10, .deepSearch = true};
     pages->showDiagrams();
+    ASSERT_TRUE(calc.running());
+    // The window's own events go on meanwhile: Timer1 ticks and the bar shows the progress.
+    QDeadlineTimer deadline(20000);
+    while (calc.signOfLife() < 2 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_GE(calc.signOfLife(), 2);
     ASSERT_TRUE(calc.running());
     pages->quitCalc();
     EXPECT_FALSE(progressShown);
