@@ -7,10 +7,12 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/CalcController.h"
 #include "app/PlanPages.h"
 #include "app/panes/MainToolbar.h"
+#include "app/panes/ProgressPanel.h"
 #include "app/storage/WorkFiles.h"
 #include "taskdata/DefaultTask.h"
 #include "taskdata/TaskDatabase.h"
@@ -115,6 +117,11 @@ void fMain::TurnPg(int page) {
     const auto it = pages_.find(page);
     currentPage_ = it == pages_.end() ? -1 : page;
     pic00_->setCurrentWidget(it == pages_.end() ? noPage_ : it->second);
+    // The page just shown was raised; the calculation's panel stays above every page.
+    for (QWidget* overlay : {static_cast<QWidget*>(pmsg_), static_cast<QWidget*>(quitCal_),
+                             static_cast<QWidget*>(imgZZCL_)}) {
+        if (overlay) overlay->raise();
+    }
     switch (currentPage_) {
         case kDataPage:
             ShowStatus(QStringLiteral("在这里可以进行下料任务数据的编辑修改。"));

@@ -80,6 +80,12 @@ TEST_F(MainWindowPlan, CalculateListsTheDefaultTaskAndTheDiagramsWalkEveryPage) 
 TEST_F(MainWindowPlan, QuitCalStopsTheCalculationOnTheDataPage) {
     w.RunCommand(MainCommand::ShowDiagrams);
     ASSERT_TRUE(w.Calc()->running());
+    // The progress panel and its stop button lie above the page just turned to.
+    for (QWidget* overlay : {static_cast<QWidget*>(w.Pmsg()), static_cast<QWidget*>(w.QuitCal())}) {
+        const QWidget* top = w.Pic00()->childAt(overlay->geometry().center());
+        EXPECT_TRUE(top == overlay || overlay->isAncestorOf(top))
+            << overlay->objectName().toStdString();
+    }
     w.QuitCal()->click();
     EXPECT_EQ(w.CurrentPage(), kDataPage);
     EXPECT_FALSE(w.Pmsg()->isVisible());
