@@ -118,8 +118,7 @@ void fMain::TurnPg(int page) {
     currentPage_ = it == pages_.end() ? -1 : page;
     pic00_->setCurrentWidget(it == pages_.end() ? noPage_ : it->second);
     // The page just shown was raised; the calculation's panel stays above every page.
-    for (QWidget* overlay : {static_cast<QWidget*>(pmsg_), static_cast<QWidget*>(quitCal_),
-                             static_cast<QWidget*>(imgZZCL_)}) {
+    for (QWidget* overlay : Overlays()) {
         if (overlay) overlay->raise();
     }
     switch (currentPage_) {

@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,8 @@ private:
     void ConnectPages();
     void FollowTask(const QString& tabName);
     void RunControl(const QString& keyOrControl);
+    // What is laid over the pages while a calculation runs: Pmsg, QuitCal, ImgZZCL.
+    std::array<QWidget*, 3> Overlays() const;
     // The progress panel takes the colour of the page it is shown over.
     void PaintPageColours();
 

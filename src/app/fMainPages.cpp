@@ -136,8 +136,7 @@ void fMain::BuildPlanPages() {
             pmsg_->PicRunTime()->SetPercent(0);
             pmsg_->SubProBar()->setValue(0);
         }
-        for (QWidget* overlay : {static_cast<QWidget*>(pmsg_), static_cast<QWidget*>(quitCal_),
-                                 static_cast<QWidget*>(imgZZCL_)}) {
+        for (QWidget* overlay : Overlays()) {
             overlay->setVisible(shown);
         }
     };
@@ -159,6 +158,10 @@ void fMain::BuildPlanPages() {
             &QProgressBar::setValue);
     connect(quitCal_, &QToolButton::clicked, planPages_.get(), &PlanPages::quitCalc);
     SetPlanCommands(planPages_.get());
+}
+
+std::array<QWidget*, 3> fMain::Overlays() const {
+    return {pmsg_, quitCal_, imgZZCL_};
 }
 
 QWidget* fMain::PedGf() const {
@@ -190,8 +193,7 @@ void fMain::LayOutPages() {
     diagramPage_->applyFrameColors(frameA, frameB);
     diagramPage_->layOut(kFormWidth, kPageAreaHeight);
     pedDg_->Start();
-    for (QWidget* overlay : {static_cast<QWidget*>(pmsg_), static_cast<QWidget*>(quitCal_),
-                             static_cast<QWidget*>(imgZZCL_)}) {
+    for (QWidget* overlay : Overlays()) {
         overlay->raise();
     }
 }
