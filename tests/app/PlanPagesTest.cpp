@@ -39,6 +39,7 @@ struct PlanCommands : testing::Test {
         hooks.turnPage = [this](int page) { turned.push_back(page); };
         hooks.status = [this](const QString& text) { status = text; };
         hooks.progressPanel = [this](bool shown) { progressShown = shown; };
+        hooks.adjustWindow = [this] { ++adjustWindows; };
         pages = std::make_unique<PlanPages>(model, planList, diagrams, calc, std::move(hooks));
         QObject::connect(&calc, &CalcController::started, [this] { ++runs; });
         diagrams.layOut(800, 514);
@@ -62,6 +63,7 @@ struct PlanCommands : testing::Test {
     bool progressShown = false;
     int loads = 0;
     int runs = 0;
+    int adjustWindows = 0;
 };
 
 TEST_F(PlanCommands, CalculateShowsThePlanListAndASecondClickComputesNothing) {
@@ -116,6 +118,26 @@ TEST_F(PlanCommands, ShowDiagramsCalculatesFirstOnlyWhenThePlanIsStale) {
     Finish();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(turned, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(PlanCommands, AdjustPlanOpensTheWindowOnACurrentPlan) {
+    pages->AdjustPlan();
+    EXPECT_EQ(adjustWindows, 0);  // not before the plan is there
+    Finish();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(adjustWindows, 1);
+    pages->AdjustPlan();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(adjustWindows, 2);
+
+    // Aborted on the way: the window does not open.
+    pages->InvalidatePlan();
+    task = BigTask();
+    params = {.level = 10, .deepSearch = true};
+    pages->AdjustPlan();
+    pages->quitCalc();
+    Finish();
+    EXPECT_EQ(adjustWindows, 2);
 }
 
 TEST_F(PlanCommands, NoPartsNoCalculation) {
