@@ -14,14 +14,17 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "app/panes/MainCommand.h"
 #include "app/panes/PlanCommands.h"
 #include "app/storage/ProgramPaths.h"
 #include "app/storage/SettingsStore.h"
 #include "app/storage/StartupValues.h"
+#include "optimizer/PlanModel.h"
 #include "platform/DataControl.h"
 #include "platform/Database.h"
 #include "platform/widgets/Prompts.h"
@@ -34,8 +37,12 @@ class QToolButton;
 
 namespace mako68 {
 
+class CalcController;
 class DataPage;
+class DiagramPage;
 class MainToolbar;
+class PlanListPage;
+class PlanPages;
 class ProgressPanel;
 class SidePane;
 
@@ -96,8 +103,9 @@ public:
     // The pages and panels of Pic00.
     DataPage* PedDg() const { return pedDg_; }
     SidePane* PhelpS() const { return phelpS_; }
-    QWidget* PedGf() const { return PageWidget(kPlanListPage); }
-    QWidget* PedPrn() const { return PageWidget(kDiagramPage); }
+    QWidget* PedGf() const;
+    DiagramPage* PedPrn() const { return diagramPage_; }
+    PlanListPage* PlanListArea() const { return planListPage_; }
     ProgressPanel* Pmsg() const { return pmsg_; }
     QToolButton* QuitCal() const { return quitCal_; }
     QLabel* ImgZZCL() const { return imgZZCL_; }
@@ -111,6 +119,13 @@ public:
     void SetCommand(MainCommand command, std::function<void()> handler);
     // The plan no longer matches the task or the parameters.
     void MarkPlanStale();
+    // Opens the adjustment window (after the plan has been made current where needed).
+    void SetAdjustWindow(std::function<void()> open) { adjustWindow_ = std::move(open); }
+
+    // The current plan, its calculation and commands.
+    const PlanModel& Plan() const { return *plan_; }
+    CalcController* Calc() const { return calc_.get(); }
+    PlanPages* Plans() const { return planPages_.get(); }
 
 signals:
     // Before the data sources let go of the working copy: other windows close theirs.
@@ -131,13 +146,14 @@ protected:
 private:
     void OpenDataSources();
     void BuildPages();
+    void BuildPlanPages();
     void ConnectPages();
     void FollowTask(const QString& tabName);
     void RunControl(const QString& keyOrControl);
+    // What is laid over the pages while a calculation runs: Pmsg, QuitCal, ImgZZCL.
+    std::array<QWidget*, 3> Overlays() const;
     // The progress panel takes the colour of the page it is shown over.
     void PaintPageColours();
-    // The stack raises the page it turns to; the progress panel and its pictures stay above.
-    void RaiseOverlays();
 
     ProgramPaths paths_;
     Prompts& prompts_;
@@ -166,6 +182,14 @@ private:
     QLabel* imgZZCL_ = nullptr;
     PlanCommands* planCommands_ = nullptr;
     std::map<MainCommand, std::function<void()>> commands_;
+    std::function<void()> adjustWindow_;
+
+    // Declared in this order so the calculation ends before the plan it publishes into goes.
+    std::unique_ptr<PlanModel> plan_;
+    std::unique_ptr<CalcController> calc_;
+    std::unique_ptr<PlanPages> planPages_;
+    PlanListPage* planListPage_ = nullptr;
+    DiagramPage* diagramPage_ = nullptr;
 };
 
 }  // namespace mako68

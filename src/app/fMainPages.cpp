@@ -3,14 +3,20 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStackedWidget>
+#include <QThread>
 #include <QToolButton>
 
+#include "app/CalcController.h"
+#include "app/PlanPages.h"
 #include "app/fMain.h"
 #include "app/panes/MainToolbar.h"
 #include "app/panes/PaneIcons.h"
 #include "app/panes/ProgressPanel.h"
 #include "app/panes/SidePane.h"
+#include "presentation/DiagramPage.h"
+#include "presentation/PlanListPage.h"
 #include "taskdata/TaskDatabase.h"
 #include "taskdata/TaskSchema.h"
 #include "taskdata/editor/DataPage.h"
@@ -67,16 +73,6 @@ private:
     SidePane* sidePane_;
 };
 
-QWidget* EmptyPage(const QString& name, const QColor& colour, QWidget* parent) {
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, colour);
-    page->setPalette(palette);
-    return page;
-}
-
 }  // namespace
 
 void fMain::BuildPages() {
@@ -86,8 +82,10 @@ void fMain::BuildPages() {
     pedDg_->SetCalculatePicture(PanePicture(QStringLiteral("calc"), 48));
     phelpS_ = new SidePane;
     SetPage(kDataPage, new DataPageArea(pedDg_, phelpS_, pic00_));
-    SetPage(kPlanListPage, EmptyPage(QStringLiteral("PedGf"), QColor(0xC0, 0xC0, 0xC0), pic00_));
-    SetPage(kDiagramPage, EmptyPage(QStringLiteral("PedPrn"), Qt::white, pic00_));
+    planListPage_ = new PlanListPage(pic00_);
+    SetPage(kPlanListPage, planListPage_);
+    diagramPage_ = new DiagramPage(pic00_);
+    SetPage(kDiagramPage, diagramPage_);
 
     pmsg_ = new ProgressPanel(pic00_);
     pmsg_->LayOut(kPmsgWidth);
@@ -110,6 +108,64 @@ void fMain::BuildPages() {
     imgZZCL_->setAlignment(Qt::AlignCenter);
     imgZZCL_->move((kFormWidth - imgZZCL_->width()) / 2, kImgZZCLTop);
     imgZZCL_->hide();
+
+    // The running calculation's panel and stop button are framed on the plan list page.
+    planListPage_->addFramedChild(pmsg_);
+    planListPage_->addFramedChild(quitCal_);
+    BuildPlanPages();
+}
+
+void fMain::BuildPlanPages() {
+    plan_ = std::make_unique<PlanModel>();
+    calc_ = std::make_unique<CalcController>(*plan_);
+    PlanPagesHooks hooks;
+    hooks.loadTask = [this]() -> std::optional<LoadedTask> {
+        Result<LoadedTask> loaded = pedDg_->LoadTask();
+        if (!loaded.ok()) return std::nullopt;
+        return std::move(loaded).value();
+    };
+    hooks.params = [this] {
+        const CalcParameters p = phelpS_->Parameters();
+        return CalcParams{p.level, p.deepSearch, p.scalingEnabled, p.scalingValue,
+                          std::max(QThread::idealThreadCount(), 1)};
+    };
+    hooks.turnPage = [this](int page) { TurnPg(page); };
+    hooks.status = [this](const QString& text) { ShowStatus(text); };
+    hooks.progressPanel = [this](bool shown) {
+        if (shown) {
+            pmsg_->PicRunTime()->SetPercent(0);
+            pmsg_->SubProBar()->setValue(0);
+        }
+        for (QWidget* overlay : Overlays()) {
+            overlay->setVisible(shown);
+        }
+    };
+    hooks.adjustWindow = [this] {
+        if (adjustWindow_) return adjustWindow_();
+        ShowStatus(NotAvailableText(MainCommand::AdjustPlan));
+    };
+    planPages_ = std::make_unique<PlanPages>(*plan_, *planListPage_->panel(), *diagramPage_, *calc_,
+                                             std::move(hooks));
+    planPages_->setFormTwips(kFormWidth * kTwipsPerPixel, kFormHeight * kTwipsPerPixel);
+    diagramPage_->setMaterialSource([this] {
+        return MaterialTexts{
+            pedDg_->MaterialText(MaterialField::TclMc), pedDg_->MaterialText(MaterialField::Tclcd),
+            pedDg_->MaterialText(MaterialField::Tclkd), pedDg_->MaterialText(MaterialField::TclJf)};
+    });
+    connect(calc_.get(), &CalcController::progressShown, pmsg_->PicRunTime(),
+            &RunTimePicture::SetPercent);
+    connect(calc_.get(), &CalcController::signOfLifeChanged, pmsg_->SubProBar(),
+            &QProgressBar::setValue);
+    connect(quitCal_, &QToolButton::clicked, planPages_.get(), &PlanPages::quitCalc);
+    SetPlanCommands(planPages_.get());
+}
+
+std::array<QWidget*, 3> fMain::Overlays() const {
+    return {pmsg_, quitCal_, imgZZCL_};
+}
+
+QWidget* fMain::PedGf() const {
+    return planListPage_->panel();
 }
 
 void fMain::ConnectPages() {
@@ -131,12 +187,13 @@ void fMain::LayOutPages() {
     pedDg_->setFrameColors(colour(settings_.FrameColorA), colour(settings_.FrameColorB));
     phelpS_->setFrameColors(colour(settings_.FrameColorA), colour(settings_.FrameColorB));
     phelpS_->SetHelpPage(paths_.helpEditPath);
+    const WinColor frameA = colour(settings_.FrameColorA);
+    const WinColor frameB = colour(settings_.FrameColorB);
+    planListPage_->applyFrameColors(frameA, frameB);
+    diagramPage_->applyFrameColors(frameA, frameB);
+    diagramPage_->layOut(kFormWidth, kPageAreaHeight);
     pedDg_->Start();
-}
-
-void fMain::RaiseOverlays() {
-    for (QWidget* overlay : {static_cast<QWidget*>(pmsg_), static_cast<QWidget*>(quitCal_),
-                             static_cast<QWidget*>(imgZZCL_)}) {
+    for (QWidget* overlay : Overlays()) {
         overlay->raise();
     }
 }

@@ -25,7 +25,8 @@ QSizeF FitDiagramBox(std::int32_t sheetLenK, std::int32_t sheetWidK, std::int32_
         return {static_cast<double>(std::int64_t{maxH} * sheetLenK) / sheetWidK,
                 static_cast<double>(maxH)};
     }
-    return {static_cast<double>(maxW), static_cast<double>(std::int64_t{maxW} * sheetWidK) / sheetLenK};
+    return {static_cast<double>(maxW),
+            static_cast<double>(std::int64_t{maxW} * sheetWidK) / sheetLenK};
 }
 
 QSize TwipsToPixels(const QSizeF& twips, int twipsX, int twipsY) {

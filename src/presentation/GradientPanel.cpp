@@ -31,7 +31,7 @@ void GradientPanel::setBoxGradient(bool on) {
 }
 
 void GradientPanel::addFramedChild(QWidget* child) {
-    if (child == nullptr || child->parentWidget() != this) return;
+    if (child == nullptr || child->window() != window()) return;
     if (std::find(framed_.begin(), framed_.end(), child) != framed_.end()) return;
     framed_.emplace_back(child);
     child->installEventFilter(this);
@@ -62,10 +62,16 @@ void GradientPanel::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), background_);
     }
     for (const QPointer<QWidget>& child : framed_) {
-        if (child && child->isVisibleTo(this)) {
-            PaintFrameGradient(painter, child->geometry(), colorA_, colorB_);
-        }
+        const bool shown =
+            child && (isAncestorOf(child) ? child->isVisibleTo(this) : !child->isHidden());
+        if (shown) PaintFrameGradient(painter, FramedRect(child), colorA_, colorB_);
     }
+}
+
+QRect GradientPanel::FramedRect(const QWidget* widget) const {
+    if (widget->parentWidget() == this) return widget->geometry();
+    const QPoint topLeft = widget->mapTo(window(), QPoint()) - mapTo(window(), QPoint());
+    return {topLeft, widget->size()};
 }
 
 bool GradientPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -28,8 +28,9 @@ public:
     // Paints the box gradient on this panel's inside edges.
     void setBoxGradient(bool on);
 
-    // Frames `child` (a direct child of this panel) whenever it is visible, following its
-    // moves and resizes. Frames are painted in the order the children were added.
+    // Frames `child` whenever it is visible, following its moves and resizes. It is a direct
+    // child of this panel or a widget laid over it (a sibling shown above it, say). Frames are
+    // painted in the order the widgets were added.
     void addFramedChild(QWidget* child);
     void removeFramedChild(QWidget* child);
 
@@ -42,6 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QRect FramedRect(const QWidget* widget) const;
+
     WinColor colorA_;
     WinColor colorB_;
     QColor background_;

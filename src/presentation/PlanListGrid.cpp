@@ -8,6 +8,7 @@
 
 #include "core/NumberText.h"
 #include "presentation/DiagramRenderer.h"
+#include "presentation/DrawingHelpers.h"
 
 namespace mako68 {
 namespace {
@@ -110,7 +111,11 @@ PlanListGrid::PlanListGrid(QWidget* parent)
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
     verticalHeader()->hide();
+    // The frame drawn around the grid is its border; a narrow column shows its whole text.
+    setFrameShape(QFrame::NoFrame);
+    setFont(DesignFont(QStringLiteral("宋体"), 9));
     for (QTableView* view : {static_cast<QTableView*>(this), fixed_}) {
+        view->setTextElideMode(Qt::ElideNone);
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->horizontalHeader()->setMinimumSectionSize(1);
         view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -18,8 +18,9 @@ int Whole(double twips) {
     return static_cast<int>(RoundHalfEven(twips));
 }
 
-QSize TwipsOf(const QWidget* w) {
-    return w->sizeHint() * 15;
+// Labels and buttons as tall as one line of their text, so the parts fit the panel's height.
+QSize LineTwipsOf(const QWidget* w, int extraPixels = 0) {
+    return QSize(w->sizeHint().width(), w->fontMetrics().height() + extraPixels) * 15;
 }
 
 QRect ToPixels(const QRect& twips, int tx, int ty) {
@@ -109,13 +110,13 @@ void PlanListPanel::layOut(int formWTwips, int formHTwips) {
     in.rowHeightTwips = grid_->rowHeightTwips();
     in.formW = formWTwips;
     in.formH = formHTwips;
-    in.title = TwipsOf(title_);
-    in.caption = TwipsOf(caption_);
+    in.title = LineTwipsOf(title_);
+    in.caption = LineTwipsOf(caption_);
     // The value is laid out for the widest text it shows.
     in.value = QSize(value_->fontMetrics().horizontalAdvance(QStringLiteral("100.00%")) * 15,
-                     TwipsOf(caption_).height());
-    in.goEdit = TwipsOf(goEdit_);
-    in.goPic = TwipsOf(goPic_);
+                     in.caption.height());
+    in.goEdit = LineTwipsOf(goEdit_, 6);
+    in.goPic = LineTwipsOf(goPic_, 6);
     const PlanListLayout twips = ComputePlanListLayout(in);
     const auto px = [&in](const QRect& r) { return ToPixels(r, in.twipsX, in.twipsY); };
     setGeometry(px(twips.panel));

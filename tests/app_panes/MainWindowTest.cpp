@@ -165,12 +165,6 @@ TEST(MainWindow, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
         {"SbAbout", MainCommand::About},
         {"ImgCxGx", MainCommand::WebPage},
         {"BarLINO", MainCommand::BarCutting},
-        {"BarFACL", MainCommand::Calculate},
-        {"ImgT1", MainCommand::Calculate},
-        {"BarFATB", MainCommand::ShowDiagrams},
-        {"LabFaQd", MainCommand::ShowPlanList},
-        {"BarFATZ", MainCommand::AdjustPlan},
-        {"ImgFaTz", MainCommand::AdjustPlan},
     };
     for (const auto& c : cases) {
         w.ShowStatus(QString());

@@ -1,10 +1,9 @@
-#include "presentation/GradientPainters.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
+#include "presentation/GradientPainters.h"
 #include "presentation/GradientPanel.h"
 
 namespace mako68 {
@@ -22,20 +21,29 @@ struct RingCase {
 // Default frame colours: red 128..240 step 14, green 144..240 step 12, blue 255..240 step
 // -1.875 (247.5 at ring 4 rounds to the even 248).
 const RingCase kRingCases[] = {
-    {"defaults", kDefaultFrameColorA, kDefaultFrameColorB,
+    {"defaults",
+     kDefaultFrameColorA,
+     kDefaultFrameColorB,
      {MakeWinColor(128, 144, 255), MakeWinColor(142, 156, 253), MakeWinColor(156, 168, 251),
       MakeWinColor(170, 180, 249), MakeWinColor(184, 192, 248), MakeWinColor(198, 204, 246),
       MakeWinColor(212, 216, 244), MakeWinColor(226, 228, 242), MakeWinColor(240, 240, 240)},
-     MakeWinColor(226, 228, 242), MakeWinColor(142, 156, 253)},
+     MakeWinColor(226, 228, 242),
+     MakeWinColor(142, 156, 253)},
     // Red 0..4 in half steps: 0.5, 1.5, 2.5 and 3.5 go to the even neighbour.
-    {"halves to even", MakeWinColor(0, 10, 20), MakeWinColor(4, 10, 20),
+    {"halves to even",
+     MakeWinColor(0, 10, 20),
+     MakeWinColor(4, 10, 20),
      {MakeWinColor(0, 10, 20), MakeWinColor(0, 10, 20), MakeWinColor(1, 10, 20),
       MakeWinColor(2, 10, 20), MakeWinColor(2, 10, 20), MakeWinColor(2, 10, 20),
       MakeWinColor(3, 10, 20), MakeWinColor(4, 10, 20), MakeWinColor(4, 10, 20)},
-     MakeWinColor(4, 10, 20), MakeWinColor(0, 10, 20)},
-    {"A equals B", 0x336699, 0x336699,
+     MakeWinColor(4, 10, 20),
+     MakeWinColor(0, 10, 20)},
+    {"A equals B",
+     0x336699,
+     0x336699,
      {0x336699, 0x336699, 0x336699, 0x336699, 0x336699, 0x336699, 0x336699, 0x336699, 0x336699},
-     0x336699, 0x336699},
+     0x336699,
+     0x336699},
 };
 
 TEST(GradientRings, RingColoursAndPanelColour) {
@@ -57,7 +65,9 @@ TEST(GradientRings, RingColoursAndPanelColour) {
     EXPECT_EQ(frame.ring[4], MakeWinColor(184, 192, 248));
 }
 
-WinColor Pixel(const QImage& image, int x, int y) { return ToWinColor(image.pixelColor(x, y)); }
+WinColor Pixel(const QImage& image, int x, int y) {
+    return ToWinColor(image.pixelColor(x, y));
+}
 
 QImage Blank(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);

@@ -1,6 +1,6 @@
-#include "presentation/PageNavigator.h"
-
 #include <gtest/gtest.h>
+
+#include "presentation/PageNavigator.h"
 
 namespace mako68 {
 namespace {
@@ -15,19 +15,29 @@ struct WrapCase {
 };
 
 const WrapCase kWrapCases[] = {
-    {5, 5, Move::Next, 1},        {5, 5, Move::RightButton, 1}, {5, 1, Move::Previous, 5},
-    {5, 1, Move::LeftButton, 5},  {5, 3, Move::Next, 4},        {5, 3, Move::Previous, 2},
-    {1, 1, Move::Next, 1},        {1, 1, Move::Previous, 1},
+    {5, 5, Move::Next, 1},
+    {5, 5, Move::RightButton, 1},
+    {5, 1, Move::Previous, 5},
+    {5, 1, Move::LeftButton, 5},
+    {5, 3, Move::Next, 4},
+    {5, 3, Move::Previous, 2},
+    {1, 1, Move::Next, 1},
+    {1, 1, Move::Previous, 1},
     // A caption left beyond a plan that has since shrunk to 3 pages.
-    {3, 8, Move::Previous, 3},    {3, 8, Move::Next, 1},
+    {3, 8, Move::Previous, 3},
+    {3, 8, Move::Next, 1},
 };
 
 int Apply(PageNavigator& nav, Move move) {
     switch (move) {
-        case Move::Previous: return nav.previous();
-        case Move::Next: return nav.next();
-        case Move::LeftButton: return nav.press(true);
-        case Move::RightButton: return nav.press(false);
+        case Move::Previous:
+            return nav.previous();
+        case Move::Next:
+            return nav.next();
+        case Move::LeftButton:
+            return nav.press(true);
+        case Move::RightButton:
+            return nav.press(false);
     }
     return -1;
 }

@@ -1,9 +1,9 @@
-#include "presentation/PlanList.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
 
+#include "PlanFixtures.h"
+#include "presentation/PlanList.h"
 #include "presentation/PlanListPanel.h"
 
 namespace mako68 {
@@ -16,9 +16,9 @@ TEST(ClearPlanList, GridStructure) {
     EXPECT_EQ(gf.cols(), 6);
     EXPECT_EQ(gf.fixedRows(), 1);
     EXPECT_EQ(gf.fixedCols(), 3);
-    const QStringList headings = {QStringLiteral(" 序号"), QStringLiteral(" 用料"),
+    const QStringList headings = {QStringLiteral(" 序号"),  QStringLiteral(" 用料"),
                                   QStringLiteral("利用率"), QStringLiteral(" 1 P"),
-                                  QStringLiteral(" 2 P"), QStringLiteral(" 3 P")};
+                                  QStringLiteral(" 2 P"),   QStringLiteral(" 3 P")};
     const int widths[] = {540, 580, 640, 520, 520, 520};
     for (int c = 0; c < 6; ++c) {
         EXPECT_EQ(gf.text(0, c), headings[c]);
@@ -50,31 +50,7 @@ TEST(ClearPlanList, BlanksEverythingButHeadingsAndRowNumbers) {
     }
 }
 
-// Two kinds on a 1000 x 1000 sheet (kerf 0). Given in the order of most waste first:
-//   page A: one 400 x 1000 piece of kind 2, 1 sheet   (waste 60 %)
-//   page B: two 900 x 500 pieces of kind 1, 2 sheets  (waste 10 %)
-PlanModel SmallPlan() {
-    PlanModel m;
-    m.PartKinds = 2;
-    m.SheetLenK = m.SheetWidK = 1000;
-    m.SheetArea = 1000 * 1000;
-    m.PartLen[1] = m.PartLenK[1] = 900;
-    m.PartWid[1] = m.PartWidK[1] = 500;
-    m.PartLen[2] = m.PartLenK[2] = 1000;
-    m.PartWid[2] = m.PartWidK[2] = 400;
-    for (int j = 1; j <= 2; ++j) m.PartArea[j] = m.PartLenK[j] * m.PartWidK[j];
-    m.PartQty[1] = 4;
-    m.PartQty[2] = 2;
-    ResetPlanArrays(m);
-    m.PageCount = 2;
-    m.PageCode[1] = "02Y010110001000";
-    m.PagePieces[1][2] = 1;
-    m.PageSheets[1] = 1;
-    m.PageCode[2] = "01X010210001000";
-    m.PagePieces[2][1] = 2;
-    m.PageSheets[2] = 2;
-    return m;
-}
+using test::SmallPlan;
 
 TEST(FillPlanList, RowsOfASmallPlan) {
     PlanModel m = SmallPlan();

@@ -1,0 +1,221 @@
+#include "presentation/DiagramPage.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "presentation/GradientPainters.h"
+
+namespace mako68 {
+namespace {
+
+constexpr int kInfoPanelHeight = 64;  // PedPbt, logical pixels
+constexpr WinColor kValueColor = 0x800000;
+constexpr int kFigureGap = 10;
+
+QLabel* AddLabel(QHBoxLayout* row, QWidget* parent, const QString& text, const char* name = "") {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    row->addWidget(label);
+    return label;
+}
+
+// A figure label after its fixed caption.
+QLabel* AddFigure(QHBoxLayout* row, QWidget* parent, const QString& caption, const char* name,
+                  const char* captionName = "") {
+    AddLabel(row, parent, caption, captionName);
+    QLabel* value = AddLabel(row, parent, QString(), name);
+    QPalette p = value->palette();
+    p.setColor(QPalette::WindowText, ToQColor(kValueColor));
+    value->setPalette(p);
+    row->addSpacing(kFigureGap);
+    return value;
+}
+
+}  // namespace
+
+DiagramPage::DiagramPage(QWidget* parent)
+    : GradientPanel(parent),
+      box_(new DiagramBox(this)),
+      pbt_(new GradientPanel(this)),
+      ppage_(new PageButton(pbt_)),
+      labQy_(nullptr),
+      labHy_(nullptr),
+      printBar_(new QHBoxLayout) {
+    setObjectName(QStringLiteral("PedPrn"));
+    box_->setObjectName(QStringLiteral("PT"));
+    pbt_->setObjectName(QStringLiteral("PedPbt"));
+    ppage_->setObjectName(QStringLiteral("Ppage"));
+    applyFrameColors(kDefaultFrameColorA, kDefaultFrameColorB);
+
+    QFont small = pbt_->font();
+    small.setPointSizeF(9);
+    pbt_->setFont(small);
+    auto* rows = new QVBoxLayout(pbt_);
+    rows->setContentsMargins(10, 4, 10, 4);
+    rows->setSpacing(4);
+    auto* figures = new QHBoxLayout;
+    auto* navigation = new QHBoxLayout;
+    rows->addLayout(figures);
+    rows->addLayout(navigation);
+
+    AddFigure(figures, pbt_, QStringLiteral("材料名称:"), "LabCLMC");
+    AddFigure(figures, pbt_, QStringLiteral("板料规格:"), "LabCLLW");
+    AddFigure(figures, pbt_, QStringLiteral("锯缝:"), "LabJF");
+    // The sheet count stands between the two halves of "相同裁法:    块".
+    AddLabel(figures, pbt_, QStringLiteral("相同裁法:"));
+    AddLabel(figures, pbt_, QString(), "LabYLSL")->setAlignment(Qt::AlignCenter);
+    AddLabel(figures, pbt_, QStringLiteral("块"));
+    figures->addSpacing(kFigureGap);
+    AddFigure(figures, pbt_, QStringLiteral("块利用率:"), "LabCLlyl");
+    AddFigure(figures, pbt_, QStringLiteral("总利用率:"), "LabZLyL", "LabZdLyLts");
+    AddFigure(figures, pbt_, QStringLiteral("用料总数:"), "LabCLzKs", "LabYLZSts");
+    figures->addStretch();
+
+    labQy_ = AddLabel(navigation, pbt_, QStringLiteral("前页"), "LabQy");
+    navigation->addWidget(ppage_);
+    labHy_ = AddLabel(navigation, pbt_, QStringLiteral("后页"), "LabHy");
+    navigation->addSpacing(kFigureGap);
+    AddLabel(navigation, pbt_, nav_.pagesCaption(), "Pages");
+    navigation->addSpacing(kFigureGap);
+    AddLabel(navigation, pbt_, PageNavigator::PageCountCaption(1), "GjY");
+    navigation->addStretch();
+    navigation->addLayout(printBar_);
+    auto* adjust = new QPushButton(QStringLiteral("进行方案调整"), pbt_);
+    adjust->setObjectName(QStringLiteral("ComGoFaTz"));
+    auto* edit = new QPushButton(QStringLiteral("数据编辑窗口"), pbt_);
+    edit->setObjectName(QStringLiteral("ComEditWin"));
+    navigation->addWidget(adjust);
+    navigation->addWidget(edit);
+
+    for (QLabel* link : {labQy_, labHy_}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->installEventFilter(this);
+    }
+    label("LabZdLyLts")->setToolTip(QStringLiteral("总的利用率为："));
+    label("LabYLZSts")->setToolTip(QStringLiteral("用料总数为："));
+
+    connect(box_, &DiagramBox::clicked, this, &DiagramPage::planListRequested);
+    connect(ppage_, &PageButton::previousRequested, this, &DiagramPage::previousPage);
+    connect(ppage_, &PageButton::nextRequested, this, &DiagramPage::nextPage);
+    connect(ppage_, &PageButton::hovered, this, [this] {
+        emit statusTextRequested(QStringLiteral("方案选择，可用左、右按钮进行前、后翻页"));
+    });
+    connect(adjust, &QPushButton::clicked, this, &DiagramPage::adjustPlanRequested);
+    connect(edit, &QPushButton::clicked, this, &DiagramPage::editDataRequested);
+
+    addFramedChild(box_);
+    addFramedChild(pbt_);
+}
+
+void DiagramPage::applyFrameColors(WinColor colorA, WinColor colorB) {
+    setFrameColors(colorA, colorB);
+    setBackground(ToQColor(framePanelColor()));
+    pbt_->setBackground(ToQColor(colorB));
+}
+
+QLabel* DiagramPage::label(const char* name) const {
+    return pbt_->findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void DiagramPage::setPlan(const PlanModel* model) {
+    model_ = model;
+}
+
+void DiagramPage::setMaterialSource(std::function<MaterialTexts()> source) {
+    material_ = std::move(source);
+}
+
+void DiagramPage::setOverallUtilCaption(const QString& caption) {
+    overallUtilCaption_ = caption;
+}
+
+void DiagramPage::setOverallFigures(const PlanList& list) {
+    if (!list.overallShown) return;
+    label("LabZLyL")->setText(QString::fromStdString(list.overallText));
+    label("LabCLzKs")->setText(QString::fromStdString(list.totalSheetsText));
+}
+
+void DiagramPage::setPageCountCaption(int pageCount) {
+    label("GjY")->setText(PageNavigator::PageCountCaption(pageCount));
+}
+
+void DiagramPage::resetPageCaptions() {
+    nav_.reset();
+    ppage_->setCaption(nav_.pageButtonCaption());
+    label("Pages")->setText(nav_.pagesCaption());
+}
+
+void DiagramPage::drawPage(int page) {
+    if (model_ == nullptr) return;
+    box_->drawPage(*model_, page);
+    const DiagramPageInfo info = MakeDiagramPageInfo(
+        *model_, page, material_ ? material_() : MaterialTexts{}, overallUtilCaption_);
+    label("LabCLMC")->setText(info.materialName);
+    label("LabCLLW")->setText(info.sheetSize);
+    label("LabJF")->setText(info.kerf);
+    label("LabYLSL")->setText(info.sameCutSheets);
+    label("LabCLlyl")->setText(info.pageUtil);
+    label("LabZdLyLts")->setToolTip(info.overallUtilTip);
+    label("LabYLZSts")->setToolTip(info.totalSheetsTip);
+}
+
+void DiagramPage::previousPage() {
+    if (model_ == nullptr) return;
+    nav_.setPageCount(model_->PageCount);
+    turnTo(nav_.previous());
+}
+
+void DiagramPage::nextPage() {
+    if (model_ == nullptr) return;
+    nav_.setPageCount(model_->PageCount);
+    turnTo(nav_.next());
+}
+
+void DiagramPage::turnTo(int page) {
+    if (page < 1) return;
+    ppage_->setCaption(nav_.pageButtonCaption());
+    label("Pages")->setText(nav_.pagesCaption());
+    drawPage(page);
+    emit pageTurned(page);
+}
+
+void DiagramPage::layOut(int width, int height) {
+    resize(width, height);
+    arrange(width, height);
+}
+
+void DiagramPage::resizeEvent(QResizeEvent* event) {
+    GradientPanel::resizeEvent(event);
+    arrange(width(), height());
+}
+
+void DiagramPage::arrange(int width, int height) {
+    const QRect info(8, height - kInfoPanelHeight - 10, width - 24, kInfoPanelHeight);
+    pbt_->setGeometry(info);
+    const QSize space(width - 24, info.top() - 8 - 16);
+    box_->move(8, 8);
+    box_->setMaxBoxTwips(space.width() * kTwipsPerPixel, space.height() * kTwipsPerPixel);
+    // A drawn page is fitted again to the new space.
+    if (model_ != nullptr && box_->page() >= 1) {
+        box_->drawPage(*model_, box_->page());
+    } else {
+        box_->resize(space);
+    }
+}
+
+bool DiagramPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* link = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton &&
+            link->rect().contains(mouse->position().toPoint())) {
+            if (watched == labQy_) previousPage();
+            if (watched == labHy_) nextPage();
+        }
+    }
+    return GradientPanel::eventFilter(watched, event);
+}
+
+}  // namespace mako68

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "PlanFixtures.h"
+#include "presentation/DiagramPage.h"
+
+namespace mako68 {
+namespace {
+
+using test::PlanOf;
+using namespace Qt::Literals::StringLiterals;
+
+// A press and a release of `button` in the middle of `w`.
+void Click(QWidget* w, Qt::MouseButton button) {
+    const QPointF at = QRectF(w->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, w->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &event);
+    }
+}
+
+// Three pages on a 2440 x 1220 sheet; page p holds p pieces of kind 1 (600 x 400).
+struct ThreePages : testing::Test {
+    ThreePages() {
+        m = PlanOf(2440, 1220, {{600, 400}},
+                   {"01X010110001000", "01X020110001000", "01X030110001000"});
+        for (int p = 1; p <= 3; ++p) {
+            m.PageSheets[p] = 10 * p;
+            m.PageUtilText.resize(4);
+            m.PageUtilText[p] = std::to_string(8 * p) + ".0%";
+        }
+        m.TotalSheets = 60;
+        page.setPlan(&m);
+        page.setMaterialSource([] {
+            return MaterialTexts{QStringLiteral("白橡"), QStringLiteral("2440"),
+                                 QStringLiteral("1220"), QStringLiteral("3")};
+        });
+        page.setOverallUtilCaption(QStringLiteral("87.50%"));
+        page.layOut(800, 514);
+        page.resetPageCaptions();
+        page.drawPage(1);
+    }
+    QString Text(const char* name) const { return page.label(name)->text(); }
+
+    PlanModel m;
+    DiagramPage page;
+};
+
+TEST_F(ThreePages, DrawPageFillsTheFigures) {
+    EXPECT_EQ(Text("LabCLMC"), QStringLiteral("白橡"));
+    EXPECT_EQ(Text("LabCLLW"), QStringLiteral("2440×1220"));
+    EXPECT_EQ(Text("LabJF"), QStringLiteral("3"));
+    EXPECT_EQ(Text("LabYLSL"), QStringLiteral("10"));
+    EXPECT_EQ(Text("LabCLlyl"), QStringLiteral("8.0%"));
+    EXPECT_EQ(page.label("LabZdLyLts")->toolTip(), QStringLiteral("总的利用率为：87.50%"));
+    EXPECT_EQ(page.label("LabYLZSts")->toolTip(), QStringLiteral("用料总数为： 60"));
+    EXPECT_EQ(page.box()->toolTip(), QStringLiteral("点击下料图可以显示方案清单列表"));
+    EXPECT_EQ(page.pageButton()->toolTip(), QStringLiteral("按左右鼠标键可前后翻页"));
+
+    // The box keeps its corner and takes the sheet's proportions within the space left above
+    // the figures panel: 776 x 408 pixels, so the 2:1 sheet is fitted to the width.
+    EXPECT_EQ(page.box()->pos(), QPoint(8, 8));
+    EXPECT_EQ(page.box()->size(), QSize(776, 388));
+    EXPECT_EQ(page.infoPanel()->geometry(), QRect(8, 440, 776, 64));
+
+    PlanList list;
+    list.overallShown = true;
+    list.overallText = "87.50%";
+    list.totalSheetsText = "60";
+    page.setOverallFigures(list);
+    list.overallShown = false;
+    list.overallText = " ";
+    page.setOverallFigures(list);  // a one-page plan keeps the earlier figures
+    EXPECT_EQ(Text("LabZLyL"), QStringLiteral("87.50%"));
+    EXPECT_EQ(Text("LabCLzKs"), QStringLiteral("60"));
+    page.setPageCountCaption(3);
+    EXPECT_EQ(Text("GjY"), QStringLiteral("共 3 页"));
+}
+
+TEST_F(ThreePages, ButtonsAndLabelsWalkThePagesAndWrap) {
+    std::vector<int> turned;
+    QObject::connect(&page, &DiagramPage::pageTurned, [&turned](int p) { turned.push_back(p); });
+    const struct {
+        const char* how;
+        int page;
+        const char* caption;
+    } steps[] = {
+        {"后页", 2, " 2"}, {"right", 3, " 3"}, {"后页", 1, " 1"}, {"left", 3, " 3"},
+        {"前页", 2, " 2"}, {"前页", 1, " 1"},  {"前页", 3, " 3"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.how);
+        const QString how = QString::fromUtf8(s.how);
+        if (how == u"left" || how == u"right") {
+            Click(page.pageButton(), how == u"left" ? Qt::LeftButton : Qt::RightButton);
+        } else {
+            Click(page.label(how == u"前页" ? "LabQy" : "LabHy"), Qt::LeftButton);
+        }
+        EXPECT_EQ(page.currentPage(), s.page);
+        EXPECT_EQ(page.box()->page(), s.page);
+        EXPECT_EQ(page.pageButton()->caption(), QString::fromLatin1(s.caption));
+        EXPECT_EQ(Text("Pages"), u"第"_s + QString::fromLatin1(s.caption) + u" 页"_s);
+        EXPECT_EQ(Text("LabYLSL"), QString::number(10 * s.page));
+        EXPECT_EQ(page.box()->diagram().cells.size(), static_cast<std::size_t>(s.page));
+        ASSERT_FALSE(turned.empty());
+        EXPECT_EQ(turned.back(), s.page);
+        turned.clear();
+    }
+    page.resetPageCaptions();
+    EXPECT_EQ(page.pageButton()->caption(), QStringLiteral("1"));
+    EXPECT_EQ(Text("Pages"), QStringLiteral("第 1 页"));
+}
+
+TEST_F(ThreePages, AClickOnTheDiagramAsksForThePlanList) {
+    int requests = 0;
+    QObject::connect(&page, &DiagramPage::planListRequested, [&requests] { ++requests; });
+    Click(page.box(), Qt::LeftButton);
+    EXPECT_EQ(requests, 1);
+    Click(page.box(), Qt::RightButton);
+    EXPECT_EQ(requests, 1);
+}
+
+}  // namespace
+}  // namespace mako68

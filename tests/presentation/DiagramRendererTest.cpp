@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "PlanFixtures.h"
+#include "presentation/DiagramRenderer.h"
+
+namespace mako68 {
+namespace {
+
+using test::PlanOf;
+
+struct FitCase {
+    int len;
+    int wid;
+    int maxW;
+    int maxH;
+    QSizeF box;
+};
+
+const FitCase kFitCases[] = {
+    {2440, 1220, 8000, 3000, {6000, 3000}},  // space longer than the sheet: full height
+    {1220, 2440, 8000, 3000, {1500, 3000}},
+    {2440, 1220, 4000, 3000, {4000, 2000}},  // space too short: full width
+    {2440, 1220, 6000, 3000, {6000, 3000}},  // equal proportions take the full height
+    {0, 1220, 8000, 3000, {}},
+};
+
+TEST(FitDiagramBox, FollowsTheSheetsProportions) {
+    for (const FitCase& c : kFitCases) {
+        SCOPED_TRACE(testing::Message() << c.len << " x " << c.wid);
+        EXPECT_EQ(FitDiagramBox(c.len, c.wid, c.maxW, c.maxH), c.box);
+    }
+    EXPECT_EQ(TwipsToPixels({6000, 3000}), QSize(400, 200));
+}
+
+TEST(SheetToBox, SheetMillimetresWithAThreeMillimetreMargin) {
+    const QTransform t = SheetToBox(QRectF(10, 20, 212, 112), 100, 50);
+    EXPECT_EQ(t.map(QPointF(-3, -3)), QPointF(10, 20));
+    EXPECT_EQ(t.map(QPointF(103, 53)), QPointF(222, 132));
+    EXPECT_EQ(t.map(QPointF(0, 0)), QPointF(16, 26));
+}
+
+// Kind 3 is 300 x 200 (kerf included) on a 2440 x 1220 sheet.
+//   03X04021000125D: kind 3, along x, 4 columns, 2 rows, corner (0, 605)
+TEST(LayOutPage, CellsOfADecodedBlock) {
+    const struct {
+        char orient;
+        double cw;
+        double ch;
+    } orients[] = {{'X', 300, 200}, {'Y', 200, 300}, {'Z', 200, 300}};
+    for (const auto& o : orients) {
+        SCOPED_TRACE(o.orient);
+        std::string code = "03X04021000125D";
+        code[2] = o.orient;
+        const PlanModel m = PlanOf(2440, 1220, {{500, 400}, {400, 300}, {300, 200}}, {code});
+        const PageDiagram d = LayOutPage(m, 1);
+        ASSERT_EQ(d.cells.size(), 8u);
+        for (int i = 0; i < 8; ++i) {
+            const int r = i / 4;
+            const int c = i % 4;
+            EXPECT_EQ(d.cells[i].rect, QRectF(c * o.cw, 605 + r * o.ch, o.cw, o.ch)) << i;
+            EXPECT_EQ(d.cells[i].kind, 3);
+        }
+    }
+}
+
+TEST(LayOutPage, BlockCountFollowsTheCodeLength) {
+    const std::string two =
+        "01X010110001000"
+        "02X010110001100";
+    const struct {
+        std::string code;
+        std::size_t cells;
+    } cases[] = {
+        {two + std::string(14, '0'), 2},  // 44 characters: the partial third block is ignored
+        {two, 2},
+        {"", 0},
+        {"01X0101100010", 0},    // shorter than one block
+        {"00X010110001000", 0},  // kind 0 is no kind
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const PlanModel m = PlanOf(2440, 1220, {{500, 400}, {400, 300}}, {c.code});
+        EXPECT_EQ(LayOutPage(m, 1).cells.size(), c.cells);
+    }
+    const PlanModel m = PlanOf(2440, 1220, {{500, 400}}, {two});
+    EXPECT_TRUE(LayOutPage(m, 0).cells.empty());
+    EXPECT_TRUE(LayOutPage(m, 2).cells.empty());
+}
+
+WinColor Pixel(const QImage& image, int x, int y) {
+    return ToWinColor(image.pixelColor(x, y));
+}
+
+// The page drawn at 2 pixels a millimetre: sheet 100 x 50 from pixel (6, 6) to (206, 106).
+QImage Render(const PlanModel& m) {
+    QImage image(212, 112, QImage::Format_RGB32);
+    image.fill(Qt::red);  // the box is cleared first
+    QPainter painter(&image);
+    DrawPage(painter, QRectF(0, 0, 212, 112), m, 1);
+    return image;
+}
+
+// Two by two cells of 50 x 25 fill the sheet:
+//   (0,0)  +----+----+ (100,0)
+//          | 1  | 1  |
+//   (0,25) +----+----+
+//          | 1  | 1  |
+//   (0,50) +----+----+ (100,50)
+TEST(DrawPage, CellsInBlockColourUnderTheSheetOutline) {
+    const QImage image = Render(PlanOf(100, 50, {{50, 25}}, {"01X020210001000"}));
+    EXPECT_EQ(Pixel(image, 0, 0), 0xFFFFFFu);       // the margin is background
+    EXPECT_EQ(Pixel(image, 106, 30), kBlockColor);  // the edge between the columns
+    EXPECT_EQ(Pixel(image, 80, 56), kBlockColor);   // the edge between the rows
+    EXPECT_EQ(Pixel(image, 6, 30), kSheetColor);    // cells' outer edges lie under the sheet
+    EXPECT_EQ(Pixel(image, 80, 6), kSheetColor);
+    EXPECT_EQ(Pixel(image, 206, 80), kSheetColor);
+    EXPECT_EQ(Pixel(image, 80, 106), kSheetColor);
+    // Each cell carries a kind number: dark pixels inside, away from its edges.
+    int dark = 0;
+    for (int y = 8; y < 56; ++y) {
+        for (int x = 8; x < 105; ++x) dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 0);
+}
+
+TEST(DrawPage, EmptyCodeDrawsOnlyTheSheet) {
+    const QImage image = Render(PlanOf(100, 50, {{50, 25}}, {""}));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool outline = ((x == 6 || x == 206) && y >= 6 && y <= 106) ||
+                                 ((y == 6 || y == 106) && x >= 6 && x <= 206);
+            ASSERT_EQ(Pixel(image, x, y), outline ? kSheetColor : 0xFFFFFFu) << x << "," << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mako68
