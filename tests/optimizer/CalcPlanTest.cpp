@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -133,6 +134,44 @@ TEST(CalcPlan, AbortLeavesThePlanInvalid) {
             EXPECT_TRUE(list.rows.empty());
         }
     }
+}
+
+TEST(CalcPlan, ScaledSearchStillCompletesTheFullDemand) {
+    const Task task = testing::RandomTask(11, 20);
+    CalcParams params;
+    params.scalingEnabled = true;
+    params.scalingValue = 10;
+    const PlanModel m = Calculate(task, params);
+    ExpectSoundPlan(m);
+    const LoadedTask loaded = testing::Prepared(task);
+    for (int j = 1; j <= m.PartKinds; ++j) {
+        EXPECT_EQ(m.PartQty[j], loaded.kinds[j - 1].qty) << "restored, kind " << j;
+        EXPECT_GE(m.PartWork[j], m.PartQty[j]) << "kind " << j;
+    }
+}
+
+TEST(CalcPlan, GreedyOnlyPlanOffersItsPagesAsPatterns) {
+    CalcParams params;
+    params.level = 0;
+    const PlanModel m = Calculate(testing::RandomTask(3, 9), params);
+    ExpectSoundPlan(m);
+    EXPECT_EQ(m.MaxPages, 450);
+    EXPECT_EQ(m.CandCount, 0);
+    // Copied before assembly orders the pages: the same patterns, in the earlier order.
+    std::vector<std::string> pages;
+    std::vector<std::string> candidates;
+    for (int p = 1; p <= m.PageCount; ++p) {
+        pages.push_back(m.PageCode[p]);
+        candidates.push_back(m.CandCode[p]);
+        bool same = false;
+        for (int c = 1; c <= m.PageCount; ++c) {
+            same = same || (m.CandCode[c] == m.PageCode[p] && m.CandPieces[c] == m.PagePieces[p]);
+        }
+        EXPECT_TRUE(same) << "page " << p;
+    }
+    std::sort(pages.begin(), pages.end());
+    std::sort(candidates.begin(), candidates.end());
+    EXPECT_EQ(pages, candidates);
 }
 
 TEST(CalcPlan, NoKindsLeavesAnEmptyPlan) {
