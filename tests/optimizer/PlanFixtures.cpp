@@ -108,18 +108,16 @@ std::int64_t ExpectSoundLayout(const PlanModel& m, const std::string& code, cons
         if (!emptyBlocksAllowed) {
             EXPECT_GE(b.Pieces(), 1) << "block " << i;
         }
-        const std::int64_t w = std::int64_t{b.nx} * CellWidth(m, b.kind, b.orient);
-        const std::int64_t h = std::int64_t{b.ny} * CellHeight(m, b.kind, b.orient);
-        EXPECT_GE(b.x, 0);
-        EXPECT_GE(b.y, 0);
-        EXPECT_LE(b.x + w, m.SheetLenK) << "block " << i;
-        EXPECT_LE(b.y + h, m.SheetWidK) << "block " << i;
+        const SheetRect r = BlockRect(m, b);
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.x + r.w, m.SheetLenK) << "block " << i;
+        EXPECT_LE(r.y + r.h, m.SheetWidK) << "block " << i;
         pieces[b.kind] += b.Pieces();
         for (std::size_t j = 0; j < i; ++j) {
-            const Block& o = blocks[j];
-            const std::int64_t ow = std::int64_t{o.nx} * CellWidth(m, o.kind, o.orient);
-            const std::int64_t oh = std::int64_t{o.ny} * CellHeight(m, o.kind, o.orient);
-            const bool overlap = b.x < o.x + ow && o.x < b.x + w && b.y < o.y + oh && o.y < b.y + h;
+            const SheetRect o = BlockRect(m, blocks[j]);
+            const bool overlap =
+                r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
             EXPECT_FALSE(overlap) << "blocks " << j << " and " << i;
         }
     }
