@@ -99,8 +99,10 @@ private:
 
 PlanList CalcPlan(PlanModel& m, const LoadedTask& task, const CalcParams& params,
                   const CalcControl& control) {
-    m.CalcLevel = CalcLevelOf(params.level);
-    m.MaxPages = MaxPagesOf(params.level);
+    // The slider has 11 positions; anything else would size the stores nonsensically.
+    const int level = std::clamp(params.level, 0, 10);
+    m.CalcLevel = CalcLevelOf(level);
+    m.MaxPages = MaxPagesOf(level);
     ResetPlanArrays(m);
     m.PageCount = 0;
     if (task.kinds.empty()) {
@@ -116,7 +118,7 @@ PlanList CalcPlan(PlanModel& m, const LoadedTask& task, const CalcParams& params
     calc.Progress(2.0f);
 
     bool aborted = false;
-    if (params.level == 0) {
+    if (level == 0) {
         calc.RestoreQuantities();
     } else {
         m.PageCount = 0;
@@ -188,13 +190,14 @@ PlanList CalcPlan(PlanModel& m, const LoadedTask& task, const CalcParams& params
 
     calc.Progress(98.0f);
     MergePages(m);
-    if (params.level == 0) {
+    if (level == 0) {
         // The reference-page window offers these as patterns.
         for (int i = 1; i <= m.PageCount; ++i) {
             m.CandPieces[i] = m.PagePieces[i];
             m.CandWaste[i] = static_cast<float>(m.PageWaste[i]);
             m.CandCode[i] = m.PageCode[i];
         }
+        InvalidateCandidateIndex(m);
     }
     calc.Progress(99.0f);
     PlanList list = AssemblePlan(m);
