@@ -82,7 +82,8 @@ private:
                 sheets = std::min(sheets, m_.PartRem[j] / m_.PagePieces[page][j]);
             }
         }
-        m_.PageSheets[page] = sheets;
+        // A page of blocks without pieces would claim every sheet there is; one is enough.
+        m_.PageSheets[page] = sheets == std::numeric_limits<std::int32_t>::max() ? 1 : sheets;
 
         UpdateRemaining(m_, m_.PageCount);
         if (!AnyRemaining(m_)) return false;
