@@ -174,6 +174,32 @@ TEST(CalcPlan, GreedyOnlyPlanOffersItsPagesAsPatterns) {
     EXPECT_EQ(pages, candidates);
 }
 
+TEST(CalcPlan, ProgressRisesThroughTheFixedPoints) {
+    const LoadedTask task = testing::Prepared(testing::RandomTask(9, 18));
+    for (const int level : {0, 5}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::vector<float> seen;
+        CalcControl control;
+        control.progress = [&seen](float p) { seen.push_back(p); };
+        CalcParams params;
+        params.level = level;
+        PlanModel m;
+        CalcPlan(m, task, params, control);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_EQ(seen.front(), 1.0f);
+        EXPECT_EQ(seen.back(), 99.0f);
+        std::vector<float> fixed = {2, 97, 98};
+        if (level > 0) fixed = {2, 3, 4, 94, 95, 96, 97, 98};
+        for (const float p : fixed) {
+            EXPECT_NE(std::find(seen.begin(), seen.end(), p), seen.end()) << p;
+        }
+        const bool searched =
+            std::any_of(seen.begin(), seen.end(), [](float p) { return p > 7.0f && p < 94.0f; });
+        EXPECT_EQ(searched, level > 0);
+    }
+}
+
 TEST(CalcPlan, NoKindsLeavesAnEmptyPlan) {
     PlanModel m;
     const PlanList list = CalcPlan(m, LoadedTask{}, CalcParams{});
