@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,35 @@ TEST(CalcPlan, RandomTasksGiveSoundPlans) {
             testing::ExpectSoundCandidates(m);
             for (int j = 1; j <= m.PartKinds; ++j) EXPECT_GE(m.PartWork[j], m.PartQty[j]) << j;
         }
+    }
+}
+
+TEST(CalcPlan, RandomSheetsKerfsAndSettingsGiveSoundPlans) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed);
+        const auto uniform = [&rng](int lo, int hi) {
+            return lo + static_cast<int>(rng() % static_cast<std::uint32_t>(hi - lo + 1));
+        };
+        const int length = uniform(300, 6000);
+        const int width = uniform(200, 3000);
+        const int kerf = uniform(0, 12);
+        std::vector<testing::TestPart> parts;
+        const int kinds = uniform(1, 64);
+        for (int i = 0; i < kinds; ++i) {
+            parts.push_back({uniform(6, length), uniform(6, width), uniform(1, 80),
+                             uniform(0, 2) == 0 ? 1 : 0});
+        }
+        CalcParams params;
+        params.level = uniform(0, 3);
+        params.deepSearch = uniform(0, 3) == 0;
+        params.scalingEnabled = uniform(0, 3) == 0;
+        params.scalingValue = uniform(0, 50);
+        params.threads = 2;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const PlanModel m = Calculate(testing::MakeTask(length, width, kerf, parts), params);
+        ExpectSoundPlan(m);
+        testing::ExpectSoundCandidates(m);
+        for (int j = 1; j <= m.PartKinds; ++j) EXPECT_GE(m.PartWork[j], m.PartQty[j]) << j;
     }
 }
 

@@ -141,7 +141,10 @@ void ExpectSoundPlan(const PlanModel& m) {
         EXPECT_GE(m.PageSheets[p], 1);
         const std::int64_t used = ExpectSoundLayout(m, m.PageCode[p], m.PagePieces[p], false);
         for (int j = 1; j <= m.PartKinds; ++j) produced[j] += m.PagePieces[p][j] * m.PageSheets[p];
-        EXPECT_EQ(m.PageWaste[p], static_cast<double>(m.SheetArea - used));
+        // The used area is summed in single precision: exact below 2^24 mm², within its
+        // rounding on larger sheets.
+        EXPECT_NEAR(m.PageWaste[p], static_cast<double>(m.SheetArea - used),
+                    static_cast<double>(used) * 4e-7);
         if (p > 1) {
             EXPECT_LE(m.PageWaste[p - 1], m.PageWaste[p]);
         }
