@@ -18,32 +18,20 @@ BlockFit Make(const PlanModel& m, int k, char orient, int w, int h, int x, int y
     return f;
 }
 
-// Full-height columns, shortened to what is free, or one partial column.
-BlockFit Columns(const PlanModel& m, int k, char orient, int w, int h, int x, int y) {
+// Full lines across the rectangle (full-height columns, or full-width rows), as many as the
+// free pieces fill; when they fill none, one partial line of what is free.
+BlockFit Lines(const PlanModel& m, int k, char orient, int w, int h, int x, int y, bool columns) {
     int nx = FitCount(w, CellWidth(m, k, orient));
     int ny = FitCount(h, CellHeight(m, k, orient));
     if (nx == 0 || ny == 0) return {};
+    int& lines = columns ? nx : ny;
+    int& perLine = columns ? ny : nx;
     const std::int64_t r = FreePieces(m, k);
-    const std::int64_t perColumn = r / ny;
-    if (perColumn < nx) nx = static_cast<int>(perColumn);
-    if (perColumn < 1) {
-        nx = 1;
-        ny = static_cast<int>(r);
-    }
-    return Make(m, k, orient, w, h, x, y, nx, ny);
-}
-
-// Full-width rows, shortened to what is free, or one partial row.
-BlockFit Rows(const PlanModel& m, int k, char orient, int w, int h, int x, int y) {
-    int nx = FitCount(w, CellWidth(m, k, orient));
-    int ny = FitCount(h, CellHeight(m, k, orient));
-    if (nx == 0 || ny == 0) return {};
-    const std::int64_t r = FreePieces(m, k);
-    const std::int64_t perRow = r / nx;
-    if (perRow < ny) ny = static_cast<int>(perRow);
-    if (perRow <= 0) {
-        nx = static_cast<int>(r);
-        ny = 1;
+    const std::int64_t full = r / perLine;
+    if (full < lines) lines = static_cast<int>(full);
+    if (full < 1) {
+        lines = 1;
+        perLine = static_cast<int>(r);
     }
     return Make(m, k, orient, w, h, x, y, nx, ny);
 }
@@ -56,21 +44,21 @@ bool Better(const BlockFit& f, std::int64_t best) {
 }  // namespace
 
 BlockFit BlockXCols(const PlanModel& m, int k, int w, int h, int x, int y) {
-    return Columns(m, k, 'X', w, h, x, y);
+    return Lines(m, k, 'X', w, h, x, y, true);
 }
 
 BlockFit BlockXRows(const PlanModel& m, int k, int w, int h, int x, int y) {
-    return Rows(m, k, 'X', w, h, x, y);
+    return Lines(m, k, 'X', w, h, x, y, false);
 }
 
 BlockFit BlockYCols(const PlanModel& m, int k, int w, int h, int x, int y) {
     if (m.PartFixed[k] != 0) return {};
-    return Columns(m, k, 'Y', w, h, x, y);
+    return Lines(m, k, 'Y', w, h, x, y, true);
 }
 
 BlockFit BlockYRows(const PlanModel& m, int k, int w, int h, int x, int y) {
     if (m.PartFixed[k] != 0) return {};
-    return Rows(m, k, 'Y', w, h, x, y);
+    return Lines(m, k, 'Y', w, h, x, y, false);
 }
 
 BlockFit BestBlock(const PlanModel& m, int w, int h, int x, int y) {

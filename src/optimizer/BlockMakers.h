@@ -30,6 +30,20 @@ inline int CellHeight(const PlanModel& m, int k, char orient) {
     return orient == 'Y' ? m.PartLenK[k] : m.PartWidK[k];
 }
 
+// A rectangle of the sheet, kerf-inflated millimetres from its corner.
+struct SheetRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// The area a block covers.
+inline SheetRect BlockRect(const PlanModel& m, const Block& b) {
+    return {b.x, b.y, b.nx * CellWidth(m, b.kind, b.orient),
+            b.ny * CellHeight(m, b.kind, b.orient)};
+}
+
 // Cells of size cell that fit along len, at most kMaxBlockLines; 0 when cell is not positive.
 // Lengths are kerf-inflated millimetres, far inside int.
 inline int FitCount(int len, int cell) {

@@ -82,7 +82,8 @@ private:
                 sheets = std::min(sheets, m_.PartRem[j] / m_.PagePieces[page][j]);
             }
         }
-        m_.PageSheets[page] = sheets;
+        // A page of blocks without pieces would claim every sheet there is; one is enough.
+        m_.PageSheets[page] = sheets == std::numeric_limits<std::int32_t>::max() ? 1 : sheets;
 
         UpdateRemaining(m_, m_.PageCount);
         if (!AnyRemaining(m_)) return false;
@@ -99,8 +100,10 @@ private:
 
 PlanList CalcPlan(PlanModel& m, const LoadedTask& task, const CalcParams& params,
                   const CalcControl& control) {
-    m.CalcLevel = CalcLevelOf(params.level);
-    m.MaxPages = MaxPagesOf(params.level);
+    // The slider has 11 positions; anything else would size the stores nonsensically.
+    const int level = std::clamp(params.level, 0, 10);
+    m.CalcLevel = CalcLevelOf(level);
+    m.MaxPages = MaxPagesOf(level);
     ResetPlanArrays(m);
     m.PageCount = 0;
     if (task.kinds.empty()) {
@@ -116,7 +119,7 @@ PlanList CalcPlan(PlanModel& m, const LoadedTask& task, const CalcParams& params
     calc.Progress(2.0f);
 
     bool aborted = false;
-    if (params.level == 0) {
+    if (level == 0) {
         calc.RestoreQuantities();
     } else {
         m.PageCount = 0;
@@ -188,13 +191,14 @@ PlanList CalcPlan(PlanModel& m, const LoadedTask& task, const CalcParams& params
 
     calc.Progress(98.0f);
     MergePages(m);
-    if (params.level == 0) {
+    if (level == 0) {
         // The reference-page window offers these as patterns.
         for (int i = 1; i <= m.PageCount; ++i) {
             m.CandPieces[i] = m.PagePieces[i];
             m.CandWaste[i] = static_cast<float>(m.PageWaste[i]);
             m.CandCode[i] = m.PageCode[i];
         }
+        InvalidateCandidateIndex(m);
     }
     calc.Progress(99.0f);
     PlanList list = AssemblePlan(m);

@@ -28,8 +28,9 @@ bool Heavy(const PlanModel& m, int p, int q, int r) {
     return m.PartTotArea[p] + m.PartTotArea[q] + m.PartTotArea[r] > 0.85 * m.SheetArea;
 }
 
-// Computes triple layouts ahead on worker threads into a ring of slots; the enumerating thread
-// takes them in job order. A slot is reused only after its result was taken.
+// Computes triple layouts ahead on worker threads, a chunk of jobs at a time, into a ring of
+// slots; the enumerating thread takes them in job order. A slot is reused only after its
+// chunk was taken. Chunks keep the threads' hand-overs rare.
 class TriplePipeline {
 public:
     TriplePipeline(const PlanModel& m, std::vector<std::array<int, 3>> jobs, int workers)
@@ -47,44 +48,53 @@ public:
     TriplePipeline(const TriplePipeline&) = delete;
     TriplePipeline& operator=(const TriplePipeline&) = delete;
 
-    // The layouts of job t; jobs must be taken in order 0, 1, 2, ...
+    // The layouts of job t; jobs must be taken in order 0, 1, 2, ... and each released with
+    // Done before the next is taken.
     const TripleLayouts& Take(std::int64_t t) {
-        Slot& slot = slots_[t % kRing];
+        const std::int64_t chunk = t / kChunk;
+        Slot& slot = slots_[chunk % kRing];
         for (;;) {
             const std::int64_t ready = slot.ready.load(std::memory_order_acquire);
-            if (ready == t + 1) break;
+            if (ready == chunk + 1) break;
             slot.ready.wait(ready, std::memory_order_acquire);
         }
-        return slot.layouts;
+        return slot.layouts[t % kChunk];
     }
-    // Frees the slot of job t once its layouts are admitted.
+    // Frees the slot of job t's chunk once its last job is admitted.
     void Done(std::int64_t t) {
-        taken_.store(t + 1, std::memory_order_release);
+        const std::int64_t total = static_cast<std::int64_t>(jobs_.size());
+        if ((t + 1) % kChunk != 0 && t + 1 != total) return;
+        taken_.store(t / kChunk + 1, std::memory_order_release);
         taken_.notify_all();
     }
 
 private:
-    static constexpr std::int64_t kRing = 512;
+    static constexpr std::int64_t kChunk = 32;
+    static constexpr std::int64_t kRing = 64;
     struct Slot {
-        std::atomic<std::int64_t> ready;  // job index + 1 of the layouts held
-        TripleLayouts layouts;
+        std::atomic<std::int64_t> ready;  // chunk index + 1 of the layouts held
+        std::array<TripleLayouts, kChunk> layouts;
     };
 
     void Work() {
         const std::int64_t total = static_cast<std::int64_t>(jobs_.size());
         for (;;) {
-            const std::int64_t t = next_.fetch_add(1);
-            if (t >= total) return;
-            for (;;) {  // wait until job t - kRing is taken
+            const std::int64_t chunk = next_.fetch_add(1);
+            if (chunk * kChunk >= total) return;
+            for (;;) {  // wait until chunk - kRing is taken
                 if (stop_.load()) return;
                 const std::int64_t taken = taken_.load(std::memory_order_acquire);
-                if (t < taken + kRing) break;
+                if (chunk < taken + kRing) break;
                 taken_.wait(taken, std::memory_order_acquire);
             }
-            const auto& [a, b, c] = jobs_[t];
-            Slot& slot = slots_[t % kRing];
-            slot.layouts = ComputeTriplePatterns(m_, a, b, c);
-            slot.ready.store(t + 1, std::memory_order_release);
+            Slot& slot = slots_[chunk % kRing];
+            const std::int64_t end = std::min(total, (chunk + 1) * kChunk);
+            for (std::int64_t t = chunk * kChunk; t < end; ++t) {
+                if (stop_.load(std::memory_order_relaxed)) return;
+                const auto& [a, b, c] = jobs_[t];
+                slot.layouts[t % kChunk] = ComputeTriplePatterns(m_, a, b, c);
+            }
+            slot.ready.store(chunk + 1, std::memory_order_release);
             slot.ready.notify_all();
         }
     }
@@ -92,8 +102,8 @@ private:
     const PlanModel& m_;
     const std::vector<std::array<int, 3>> jobs_;
     std::vector<Slot> slots_;
-    std::atomic<std::int64_t> next_{0};
-    std::atomic<std::int64_t> taken_{0};
+    std::atomic<std::int64_t> next_{0};   // next chunk to compute
+    std::atomic<std::int64_t> taken_{0};  // chunks taken
     std::atomic<bool> stop_{false};
     std::vector<std::thread> threads_;
 };

@@ -9,12 +9,7 @@ namespace mako68 {
 
 namespace {
 
-struct Rect {
-    std::int64_t w = 0;
-    std::int64_t h = 0;
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-};
+using Rect = SheetRect;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -37,10 +32,10 @@ void CutWidth(const PlanModel& m, Rect& c, const Rect& block) {
 }
 
 // The corner right of or below a block, open to the sheet's far edges.
-Rect Corner(const PlanModel& m, std::int64_t x, std::int64_t y) {
-    Rect c{0, 0, x, y};
-    const std::int64_t w = m.SheetLenK - x;
-    const std::int64_t h = m.SheetWidK - y;
+Rect Corner(const PlanModel& m, int x, int y) {
+    Rect c{x, y, 0, 0};
+    const int w = m.SheetLenK - x;
+    const int h = m.SheetWidK - y;
     if (w >= m.MinLenK && h >= m.MinWidK) {
         c.w = w;
         c.h = h;
@@ -87,12 +82,7 @@ Offcut FindOffcut(const PlanModel& m, int p) {
     const int n = static_cast<int>(blocks.size());
     std::vector<Rect> b(static_cast<std::size_t>(n) + 1);
     std::vector<Rect> c(static_cast<std::size_t>(2 * n) + 1);
-    for (int i = 1; i <= n; ++i) {
-        const Block& blk = blocks[static_cast<std::size_t>(i - 1)];
-        b[i] = Rect{static_cast<std::int64_t>(blk.nx) * CellWidth(m, blk.kind, blk.orient),
-                    static_cast<std::int64_t>(blk.ny) * CellHeight(m, blk.kind, blk.orient), blk.x,
-                    blk.y};
-    }
+    for (int i = 1; i <= n; ++i) b[i] = BlockRect(m, blocks[static_cast<std::size_t>(i - 1)]);
 
     for (int i = 1; i <= n; ++i) {
         Rect& right = c[i];
@@ -142,12 +132,11 @@ Offcut FindOffcut(const PlanModel& m, int p) {
     for (int i = 1; i <= 2 * n; ++i) {
         const Rect& r = c[i];
         if (r.w < m.MinLenK || r.h < m.MinWidK) continue;
-        const std::int64_t area = r.w * r.h;
+        const std::int64_t area = static_cast<std::int64_t>(r.w) * r.h;
         if (!any || area > bestArea) {
             any = true;
             bestArea = area;
-            best = Offcut{static_cast<int>(r.w), static_cast<int>(r.h), static_cast<int>(r.x),
-                          static_cast<int>(r.y)};
+            best = Offcut{r.w, r.h, r.x, r.y};
         }
     }
     return best;

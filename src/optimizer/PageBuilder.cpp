@@ -7,24 +7,6 @@
 #include "optimizer/BlockMakers.h"
 
 namespace mako68 {
-namespace {
-
-struct FreeRect {
-    // Whole kerf-inflated millimetres, far below 2^24, so these agree with Single values.
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t w = 0;
-    std::int32_t h = 0;
-};
-
-int BlockWidth(const PlanModel& m, const Block& b) {
-    return b.nx * CellWidth(m, b.kind, b.orient);
-}
-int BlockHeight(const PlanModel& m, const Block& b) {
-    return b.ny * CellHeight(m, b.kind, b.orient);
-}
-
-}  // namespace
 
 std::string BuildPage(PlanModel& m, int k) {
     for (int j = 1; j <= m.PartKinds; ++j) m.PartWork[j] = static_cast<float>(m.PartRem[j]);
@@ -38,8 +20,9 @@ std::string BuildPage(PlanModel& m, int k) {
     int bh = 0;
     if (first.found) {
         m.PartWork[k] -= static_cast<float>(first.Pieces());
-        bw = BlockWidth(m, first.block);
-        bh = BlockHeight(m, first.block);
+        const SheetRect r = BlockRect(m, first.block);
+        bw = r.w;
+        bh = r.h;
         AppendBlockCode(code, first.block);
     }
 
@@ -49,25 +32,26 @@ std::string BuildPage(PlanModel& m, int k) {
     }
     if (left == 0) return code;
 
-    std::vector<FreeRect> free;
+    std::vector<SheetRect> free;
     free.reserve(32);
     free.push_back({bw, 0, m.SheetLenK - bw, m.SheetWidK});
     free.push_back({0, bh, bw, m.SheetWidK - bh});
 
     std::size_t g = free.size();
     while (g >= 1) {
-        const FreeRect r = free[g - 1];
+        const SheetRect r = free[g - 1];
         const BlockFit f = BestBlock(m, r.w, r.h, r.x, r.y);
         if (!f.found) {
             --g;
             continue;
         }
         m.PartWork[f.block.kind] -= static_cast<float>(f.Pieces());
-        const int w = BlockWidth(m, f.block);
-        const int h = BlockHeight(m, f.block);
+        const SheetRect placed = BlockRect(m, f.block);
+        const int w = placed.w;
+        const int h = placed.h;
         free[g - 1] = {r.x + w, r.y, r.w - w, r.h};
         free.insert(free.begin() + static_cast<std::ptrdiff_t>(g),
-                    FreeRect{r.x, r.y + h, w, r.h - h});
+                    SheetRect{r.x, r.y + h, w, r.h - h});
         AppendBlockCode(code, f.block);
         g = free.size();
     }

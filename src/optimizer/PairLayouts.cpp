@@ -7,30 +7,22 @@
 namespace mako68 {
 namespace {
 
-struct Orientations {
-    char a;
-    char b;
-};
-
-// Tried in this order; the first needs both kinds free to turn, the second a, the third b.
-constexpr Orientations kCombos[4] = {{'Y', 'Y'}, {'Y', 'X'}, {'X', 'Y'}, {'X', 'X'}};
-
-bool ComboAllowed(const PlanModel& m, int combo, int a, int b) {
-    switch (combo) {
-        case 0:
-            return m.PartFixed[a] == 0 && m.PartFixed[b] == 0;
-        case 1:
-            return m.PartFixed[a] == 0;
-        case 2:
-            return m.PartFixed[b] == 0;
-        default:
-            return true;
-    }
-}
+// Tried in this order: both turned, a turned, b turned, neither (index 1 = turned).
+constexpr int kCombos[4][2] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+constexpr char kOrient[2] = {'X', 'Y'};
 
 void AddBlock(PairLayout& out, const Block& b) {
     if (b.Pieces() != 0) out.blocks[static_cast<std::size_t>(out.blockCount++)] = b;
 }
+
+// One kind in one orientation: its cell across and along the rectangle and how many lines of
+// it fit across, capped by the demand.
+struct Lines {
+    bool allowed = false;
+    int cross = 0;
+    int along = 0;
+    int n = 0;
+};
 
 // The two layouts are one procedure with x and y exchanged: "lines" are the block lines that
 // span the rectangle's cross direction (columns for stacked, rows for side by side), "depth"
@@ -46,31 +38,44 @@ PairLayout PairLayoutOf(const PlanModel& m, int a, int b, int w, int h, int x0, 
     const int cross = kStacked ? w : h;  // across the lines
     const int along = kStacked ? h : w;  // the direction blocks follow each other
     const std::int64_t area = static_cast<std::int64_t>(w) * h;
+
+    // Both orientations of both kinds, worked out once for the four combinations.
+    const auto lines = [&](int k, int turned, int q) {
+        Lines l;
+        l.allowed = turned == 0 || m.PartFixed[k] == 0;
+        if (!l.allowed) return l;
+        const char o = kOrient[turned];
+        l.cross = kStacked ? CellWidth(m, k, o) : CellHeight(m, k, o);
+        l.along = kStacked ? CellHeight(m, k, o) : CellWidth(m, k, o);
+        l.n = std::min(FitCount(cross, l.cross), q);
+        return l;
+    };
+    const Lines linesA[2] = {lines(a, 0, qa), lines(a, 1, qa)};
+    const Lines linesB[2] = {lines(b, 0, qb), lines(b, 1, qb)};
+    int depthA[2] = {0, 0};  // most lines of a along, within its demand
+    for (int t = 0; t < 2; ++t) {
+        const Lines& la = linesA[t];
+        if (la.allowed && la.n > 0) depthA[t] = std::min(FitCount(along, la.along), qa / la.n);
+    }
+
     // The best layout is written out once at the end; records only note its counts.
-    int bestCombo = -1, bestNa = 0, bestNb = 0, bestTa = 0, bestTb = 0;
+    int bestCombo = -1, bestTa = 0, bestTb = 0;
     for (int combo = 0; combo < 4; ++combo) {
-        if (!ComboAllowed(m, combo, a, b)) continue;
-        const char oa = kCombos[combo].a;
-        const char ob = kCombos[combo].b;
-        const int crossA = kStacked ? CellWidth(m, a, oa) : CellHeight(m, a, oa);
-        const int crossB = kStacked ? CellWidth(m, b, ob) : CellHeight(m, b, ob);
-        const int alongA = kStacked ? CellHeight(m, a, oa) : CellWidth(m, a, oa);
-        const int alongB = kStacked ? CellHeight(m, b, ob) : CellWidth(m, b, ob);
-        const int na = std::min(FitCount(cross, crossA), qa);
-        const int nb = std::min(FitCount(cross, crossB), qb);
+        const Lines& la = linesA[kCombos[combo][0]];
+        const Lines& lb = linesB[kCombos[combo][1]];
+        if (!la.allowed || !lb.allowed) continue;
+        const int na = la.n;
+        const int nb = lb.n;
         if (na == 0) continue;
         if (nb == 0 && (!kStacked || combo > 0)) continue;
-        const int taMax = std::min(FitCount(along, alongA), qa / na);
-        for (int ta = taMax; ta >= 1; --ta) {
-            const int tb = FitCount(along - ta * alongA, alongB);
+        for (int ta = depthA[kCombos[combo][0]]; ta >= 1; --ta) {
+            const int tb = FitCount(along - ta * la.along, lb.along);
             if (nb * tb > qb) break;
             const std::int64_t waste = area - static_cast<std::int64_t>(na * ta) * areaA -
                                        static_cast<std::int64_t>(nb * tb) * areaB;
             if (waste >= best) continue;
             best = waste;
             bestCombo = combo;
-            bestNa = na;
-            bestNb = nb;
             bestTa = ta;
             bestTb = tb;
         }
@@ -78,22 +83,20 @@ PairLayout PairLayoutOf(const PlanModel& m, int a, int b, int w, int h, int x0, 
 
     PairLayout out;
     if (bestCombo < 0) return out;
-    const char oa = kCombos[bestCombo].a;
-    const char ob = kCombos[bestCombo].b;
-    const int na = bestNa, nb = bestNb, ta = bestTa, tb = bestTb;
+    const Lines& la = linesA[kCombos[bestCombo][0]];
+    const Lines& lb = linesB[kCombos[bestCombo][1]];
+    const char oa = kOrient[kCombos[bestCombo][0]];
+    const char ob = kOrient[kCombos[bestCombo][1]];
+    const int na = la.n, nb = lb.n, ta = bestTa, tb = bestTb;
     out.found = true;
     out.waste = best;
     out.pa = na * ta;
     out.pb = nb * tb;
-    const int crossA = kStacked ? CellWidth(m, a, oa) : CellHeight(m, a, oa);
-    const int crossB = kStacked ? CellWidth(m, b, ob) : CellHeight(m, b, ob);
-    const int alongA = kStacked ? CellHeight(m, a, oa) : CellWidth(m, a, oa);
-    const int alongB = kStacked ? CellHeight(m, b, ob) : CellWidth(m, b, ob);
     // The block spanning more of the cross direction leads (on top, or on the left).
-    const bool aFirst = na * crossA >= nb * crossB;
+    const bool aFirst = na * la.cross >= nb * lb.cross;
     Block blockA = kStacked ? Block{a, oa, na, ta, x0, y0} : Block{a, oa, ta, na, x0, y0};
     Block blockB = kStacked ? Block{b, ob, nb, tb, x0, y0} : Block{b, ob, tb, nb, x0, y0};
-    const int firstDepth = aFirst ? ta * alongA : tb * alongB;
+    const int firstDepth = aFirst ? ta * la.along : tb * lb.along;
     Block& second = aFirst ? blockB : blockA;
     if (kStacked) {
         second.y = y0 + firstDepth;

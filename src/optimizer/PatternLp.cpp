@@ -18,6 +18,16 @@ void ChooseEntering(const LpTableau& t, int o, int n, float& v, int& e) {
     }
 }
 
+// row[l] -= pivotRow[l] * factor for l = from..to, entries not above eps in magnitude set to 0.
+// Element by element, so any vector width gives the same floats.
+void EliminateRow(float* __restrict row, const float* __restrict pivotRow, int from, int to,
+                  float factor, float eps) {
+    for (int l = from; l <= to; ++l) {
+        const float x = row[l] - pivotRow[l] * factor;
+        row[l] = std::fabs(x) <= eps ? 0.0f : x;
+    }
+}
+
 }  // namespace
 
 PatternLpResult SolvePatternLp(PlanModel& model, int maxPivots) {
@@ -88,12 +98,8 @@ PatternLpResult SolvePatternLp(PlanModel& model, int maxPivots) {
         for (int k = 1; k <= o; ++k) {
             if (k == p) continue;
             float* row = t.Row(k);
-            const float factor = row[e];
             // Column e is included: step 5 overwrites it, and factor was read before.
-            for (int l = 2; l <= m; ++l) {
-                const float x = row[l] - pivotRow[l] * factor;
-                row[l] = std::fabs(x) <= eps ? 0.0f : x;
-            }
+            EliminateRow(row, pivotRow, 2, m, row[e], eps);
         }
         for (int k = 1; k <= o; ++k) t.At(k, e) = 0.0f;
         t.At(p, e) = 1.0f;

@@ -126,7 +126,8 @@ std::vector<PartRowWrite> SortTaskParts(LoadedTask& loaded) {
 
 void PrepareOptimizerInput(PlanModel& model, const LoadedTask& loaded,
                            std::optional<int> scalingPercent) {
-    const int n = static_cast<int>(loaded.kinds.size());
+    // The loader reads no more than the model holds; a task built elsewhere is cut the same way.
+    const int n = std::min(static_cast<int>(loaded.kinds.size()), kMaxKinds);
     model.PartKinds = n;
     model.PartLen = {};
     model.PartWid = {};

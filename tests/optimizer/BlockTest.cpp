@@ -145,6 +145,25 @@ TEST(BuildPage, FillsTheSheetGuillotineFashion) {
     EXPECT_EQ(m.PartWork[1], 0.0f);
 }
 
+TEST(BuildPage, OverProducedStartKindGetsNoBlock) {
+    // Kind 1 is over-produced by 3: a block of -3 pieces cannot be coded, so the page starts
+    // with what the other kind needs.
+    PlanModel m = OneKindSheet(0);
+    m.PartKinds = 2;
+    m.PartLenK[2] = m.PartWidK[2] = 305;
+    m.PartArea[2] = 305 * 305;
+    m.PartRem[1] = -3;
+    m.PartRem[2] = 5;
+    const std::vector<Block> blocks = DecodePageCode(BuildPage(m, 1));
+    int second = 0;
+    for (const Block& b : blocks) {
+        EXPECT_EQ(b.kind, 2);
+        second += b.Pieces();
+    }
+    EXPECT_EQ(second, 5);
+    EXPECT_EQ(m.PartWork[1], -3.0f);
+}
+
 TEST(PlanModel, RemainingCountsAndTheirSignedSum) {
     PlanModel m;
     m.PartKinds = 2;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,35 @@ TEST(CalcPlan, RandomTasksGiveSoundPlans) {
             testing::ExpectSoundCandidates(m);
             for (int j = 1; j <= m.PartKinds; ++j) EXPECT_GE(m.PartWork[j], m.PartQty[j]) << j;
         }
+    }
+}
+
+TEST(CalcPlan, RandomSheetsKerfsAndSettingsGiveSoundPlans) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed);
+        const auto uniform = [&rng](int lo, int hi) {
+            return lo + static_cast<int>(rng() % static_cast<std::uint32_t>(hi - lo + 1));
+        };
+        const int length = uniform(300, 6000);
+        const int width = uniform(200, 3000);
+        const int kerf = uniform(0, 12);
+        std::vector<testing::TestPart> parts;
+        const int kinds = uniform(1, 64);
+        for (int i = 0; i < kinds; ++i) {
+            parts.push_back({uniform(6, length), uniform(6, width), uniform(1, 80),
+                             uniform(0, 2) == 0 ? 1 : 0});
+        }
+        CalcParams params;
+        params.level = uniform(0, 3);
+        params.deepSearch = uniform(0, 3) == 0;
+        params.scalingEnabled = uniform(0, 3) == 0;
+        params.scalingValue = uniform(0, 50);
+        params.threads = 2;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const PlanModel m = Calculate(testing::MakeTask(length, width, kerf, parts), params);
+        ExpectSoundPlan(m);
+        testing::ExpectSoundCandidates(m);
+        for (int j = 1; j <= m.PartKinds; ++j) EXPECT_GE(m.PartWork[j], m.PartQty[j]) << j;
     }
 }
 
@@ -132,6 +163,70 @@ TEST(CalcPlan, AbortLeavesThePlanInvalid) {
             EXPECT_LT(last, 98.0f);
             EXPECT_TRUE(list.rows.empty());
         }
+    }
+}
+
+TEST(CalcPlan, ScaledSearchStillCompletesTheFullDemand) {
+    const Task task = testing::RandomTask(11, 20);
+    CalcParams params;
+    params.scalingEnabled = true;
+    params.scalingValue = 10;
+    const PlanModel m = Calculate(task, params);
+    ExpectSoundPlan(m);
+    const LoadedTask loaded = testing::Prepared(task);
+    for (int j = 1; j <= m.PartKinds; ++j) {
+        EXPECT_EQ(m.PartQty[j], loaded.kinds[j - 1].qty) << "restored, kind " << j;
+        EXPECT_GE(m.PartWork[j], m.PartQty[j]) << "kind " << j;
+    }
+}
+
+TEST(CalcPlan, GreedyOnlyPlanOffersItsPagesAsPatterns) {
+    CalcParams params;
+    params.level = 0;
+    const PlanModel m = Calculate(testing::RandomTask(3, 9), params);
+    ExpectSoundPlan(m);
+    EXPECT_EQ(m.MaxPages, 450);
+    EXPECT_EQ(m.CandCount, 0);
+    // Copied before assembly orders the pages: the same patterns, in the earlier order.
+    std::vector<std::string> pages;
+    std::vector<std::string> candidates;
+    for (int p = 1; p <= m.PageCount; ++p) {
+        pages.push_back(m.PageCode[p]);
+        candidates.push_back(m.CandCode[p]);
+        bool same = false;
+        for (int c = 1; c <= m.PageCount; ++c) {
+            same = same || (m.CandCode[c] == m.PageCode[p] && m.CandPieces[c] == m.PagePieces[p]);
+        }
+        EXPECT_TRUE(same) << "page " << p;
+    }
+    std::sort(pages.begin(), pages.end());
+    std::sort(candidates.begin(), candidates.end());
+    EXPECT_EQ(pages, candidates);
+}
+
+TEST(CalcPlan, ProgressRisesThroughTheFixedPoints) {
+    const LoadedTask task = testing::Prepared(testing::RandomTask(9, 18));
+    for (const int level : {0, 5}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::vector<float> seen;
+        CalcControl control;
+        control.progress = [&seen](float p) { seen.push_back(p); };
+        CalcParams params;
+        params.level = level;
+        PlanModel m;
+        CalcPlan(m, task, params, control);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_EQ(seen.front(), 1.0f);
+        EXPECT_EQ(seen.back(), 99.0f);
+        std::vector<float> fixed = {2, 97, 98};
+        if (level > 0) fixed = {2, 3, 4, 94, 95, 96, 97, 98};
+        for (const float p : fixed) {
+            EXPECT_NE(std::find(seen.begin(), seen.end(), p), seen.end()) << p;
+        }
+        const bool searched =
+            std::any_of(seen.begin(), seen.end(), [](float p) { return p > 7.0f && p < 94.0f; });
+        EXPECT_EQ(searched, level > 0);
     }
 }
 

@@ -98,12 +98,15 @@ int ReferenceAdmit(PlanModel& m, const KindArray& v, float w, int start) {
 
 TEST(CandidateStore, IndexAgreesWithThePlainRules) {
     std::mt19937 rng(42);
-    for (const int maxPages : {12, 40, 300}) {
+    for (const int maxPages : {16, 40, 300}) {
         const int kinds = 5;
         PlanModel fast = Store({20, 20, 20, 20, 20}, maxPages);
         for (int k = 1; k <= kinds; ++k) Put(fast, k, {{k, 3}}, 100);
-        Put(fast, kinds + 1, {{1, 2}, {3, 2}, {4, 1}, {5, 1}}, 40);  // a wide quick-plan page
-        fast.CandFixed = kinds + 1;
+        // Wide quick-plan pages; pairs are compared from slot 11, so the last two take part.
+        for (int page = 1; page <= 7; ++page) {
+            Put(fast, kinds + page, {{1, page % 3}, {2, 1}, {3, 2}, {4, 1}, {5, page % 2}}, 40);
+        }
+        fast.CandFixed = kinds + 7;
         fast.CandCount = fast.CandFixed;
         PlanModel plain = fast;
         for (int step = 0; step < 4000; ++step) {

@@ -9,7 +9,7 @@ namespace {
 
 // Sheet 2440 x 1220, kerf 5; page 1 holds 4 x 2 of kind 1 (cells 605 x 405, a block of
 // 2420 x 810 at the corner) and is cut `sheets` times; the demand of kind 1 is met exactly.
-PlanModel PageWithOneBlock(int sheets, const testing::PartSpec& second) {
+PlanModel PageWithOneBlock(int sheets, const testing::TestPart& second) {
     PlanModel m = testing::InputModel(2440, 1220, 5, {{600, 400, 8 * sheets}, second});
     m.PageCount = 1;
     m.PageCode[1] = BlockCode(Block{1, 'X', 4, 2, 0, 0});
@@ -87,7 +87,7 @@ TEST(FillOffcut, AddsToThePageItselfWhenDemandAllows) {
 TEST(FillOffcut, LeavesThePageWhenNothingFits) {
     struct Case {
         const char* name;
-        testing::PartSpec second;
+        testing::TestPart second;
     };
     const Case cases[] = {
         {"grain-fixed kind that fits only turned", {300, 500, 9, 1}},

@@ -11,14 +11,14 @@
 
 namespace mako68::testing {
 
-struct PartSpec {
+struct TestPart {
     int length;
     int width;
     int quantity;
     int fixed = 0;
 };
 
-Task MakeTask(int sheetLength, int sheetWidth, int kerf, const std::vector<PartSpec>& parts);
+Task MakeTask(int sheetLength, int sheetWidth, int kerf, const std::vector<TestPart>& parts);
 
 // Loaded and sorted, as the calculate command hands a task to CalcPlan.
 LoadedTask Prepared(const Task& task);
@@ -36,7 +36,7 @@ Task RandomTask(std::uint32_t seed, int kinds, int maxQty = 60, int maxSide = 12
 
 // A model holding exactly these kinds, in this order (no repair, no sort), with cleared page and
 // candidate arrays of maxPages slots.
-PlanModel InputModel(int sheetLength, int sheetWidth, int kerf, const std::vector<PartSpec>& kinds,
+PlanModel InputModel(int sheetLength, int sheetWidth, int kerf, const std::vector<TestPart>& kinds,
                      int maxPages = 1200);
 
 // Runs the calculation on a fresh model.

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace mako68 {
+namespace {
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs mako68-cli panel on the given task text (through a file) with extra arguments.
+CliResult Panel(const std::string& task, const std::string& args = "") {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mako68-panel-cli";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path input = dir / "task.json";
+    const std::filesystem::path err = dir / "stderr.txt";
+    std::ofstream(input) << task;
+    const std::string command =
+        std::string(MAKO68_CLI) + " panel " + input.string() + " " + args + " 2>" + err.string();
+    CliResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(err);
+    std::getline(in, run.err, '\0');
+    return run;
+}
+
+const char* kBookcase = R"({"sheet": {"length": 2440, "width": 1220, "kerf": 4}, "parts": [
+    {"length": 2000, "width": 350, "quantity": 2, "fixed": true, "name": "侧板"},
+    {"length": 764, "width": 350, "quantity": 2, "fixed": false, "name": "顶底板"},
+    {"length": 330, "width": 762, "quantity": 4, "name": "层板"},
+    {"length": 1990, "width": 790, "quantity": 1, "fixed": true, "name": "背板"},
+    {"length": 1990, "width": 397, "quantity": 2, "fixed": true, "name": "门板"},
+    {"length": 764, "width": 80, "quantity": 0, "fixed": false, "name": "踢脚板"},
+    {"length": 396, "width": 180, "quantity": 2, "fixed": true, "name": "抽屉面板"},
+    {"length": 300, "width": 150, "quantity": 4, "fixed": false, "name": "抽屉侧板"}],
+    "level": 5, "deep": false, "scale": null})";
+
+TEST(PanelCommand, JsonPlanOfTheDefaultTask) {
+    const CliResult run = Panel(kBookcase, "--json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.empty());
+    const nlohmann::json plan = nlohmann::json::parse(run.out);
+    EXPECT_EQ(plan["sheet"]["length_k"], 2444);
+    EXPECT_EQ(plan["sheet"]["width_k"], 1224);
+    const auto& parts = plan["parts"];
+    ASSERT_EQ(parts.size(), 8u);
+    EXPECT_EQ(parts[0]["name"], "背板");  // sorted by area, largest first
+    int shelf = -1;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i]["kind"], i + 1);
+        EXPECT_GE(parts[i]["produced"].get<int>(), parts[i]["quantity"].get<int>());
+        if (parts[i]["name"] == "层板") shelf = static_cast<int>(i);
+        if (parts[i]["name"] == "踢脚板") {
+            EXPECT_EQ(parts[i]["quantity"], 1);  // repaired
+        }
+    }
+    ASSERT_GE(shelf, 0);
+    EXPECT_EQ(parts[shelf]["length"], 762);  // a free part is stored longer side first
+    int sheets = 0;
+    std::vector<int> produced(parts.size(), 0);
+    for (const auto& page : plan["pages"]) {
+        sheets += page["sheets"].get<int>();
+        EXPECT_EQ(page["code"].get<std::string>().size() % 15, 0u);
+        EXPECT_EQ(page["util"].get<std::string>().back(), '%');
+        for (std::size_t j = 0; j < parts.size(); ++j) {
+            produced[j] += page["pieces"][j].get<int>() * page["sheets"].get<int>();
+        }
+    }
+    EXPECT_EQ(plan["total_sheets"], sheets);
+    for (std::size_t j = 0; j < parts.size(); ++j) EXPECT_EQ(parts[j]["produced"], produced[j]);
+    EXPECT_TRUE(plan["overall_util"].is_string());
+    EXPECT_FALSE(plan["lp_failed"].get<bool>());
+}
+
+TEST(PanelCommand, TableOfASixtyFourKindTask) {
+    std::string task = R"({"sheet": {"length": 2440, "width": 1220, "kerf": 4}, "parts": [)";
+    for (int i = 0; i < 64; ++i) {
+        task += (i ? "," : "") + std::string(R"({"length": )") + std::to_string(100 + 17 * i) +
+                R"(, "width": )" + std::to_string(60 + 13 * i) + R"(, "quantity": )" +
+                std::to_string(1 + i % 9) + "}";
+    }
+    task += R"(], "level": 1})";
+    const CliResult run = Panel(task);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("合计"), std::string::npos);
+    EXPECT_NE(run.out.find("需求"), std::string::npos);
+    EXPECT_NE(run.out.find("材料利用率："), std::string::npos);
+    const std::string heading = run.out.substr(0, run.out.find('\n'));
+    EXPECT_EQ(heading.substr(heading.size() - 3), "|64");  // a column per kind
+}
+
+TEST(PanelCommand, BadInputIsOneLineAndStatusTwo) {
+    const char* cases[] = {
+        "not json",
+        "[1, 2]",
+        R"({"parts": [{"length": 600, "width": 400, "quantity": 5}]})",
+        R"({"sheet": {"length": 2440, "width": 1220, "kerf": 3}, "parts": []})",
+        R"({"sheet": {"length": 2440, "width": 1220, "kerf": 3}})",
+        R"({"sheet": {"length": "2440", "width": 1220, "kerf": 3}, "parts": [{"length": 6, "width": 4, "quantity": 5}]})",
+        R"({"sheet": {"length": 2440, "width": 1220, "kerf": 3}, "parts": [{"length": "600", "width": 400, "quantity": 5}]})",
+        R"({"sheet": {"length": 2440, "width": 1220, "kerf": 3}, "parts": [{"width": 400, "quantity": 5}]})",
+        R"({"sheet": {"length": 2440, "width": 1220, "kerf": 3}, "parts": [{"length": 600, "width": 400, "quantity": 5}], "level": 11})",
+        R"({"sheet": {"length": 2440, "width": 1220, "kerf": 3}, "parts": [{"length": 600, "width": 400, "quantity": 5}], "scale": 60})",
+    };
+    for (const char* task : cases) {
+        SCOPED_TRACE(task);
+        const CliResult run = Panel(task, "--json");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    EXPECT_EQ(Panel(kBookcase, "--bogus").status, 2);
+}
+
+}  // namespace
+}  // namespace mako68
