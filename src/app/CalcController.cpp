@@ -3,7 +3,13 @@
 namespace mako68 {
 
 CalcController::CalcController(PlanModel& model, QObject* parent)
-    : QObject(parent), model_(model), timer_(new QTimer(this)) {
+    : CalcController(model, Calculation(&CalcPlan), parent) {}
+
+CalcController::CalcController(PlanModel& model, Calculation calculation, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      calculation_(std::move(calculation)),
+      timer_(new QTimer(this)) {
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(300);
     connect(timer_, &QTimer::timeout, this, &CalcController::tick);
@@ -29,7 +35,7 @@ bool CalcController::start(const LoadedTask& task, const CalcParams& params) {
         CalcControl control;
         control.abort = &abort_;
         control.progress = [this](float p) { progress_.store(p, std::memory_order_relaxed); };
-        list_ = CalcPlan(*result_, task, params, control);
+        list_ = calculation_(*result_, task, params, control);
     });
     connect(worker_, &QThread::finished, this, &CalcController::publish);
     timer_->start();

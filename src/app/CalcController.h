@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "optimizer/CalcPlan.h"
@@ -19,8 +20,13 @@ namespace mako68 {
 class CalcController : public QObject {
     Q_OBJECT
 public:
+    // The calculation run on the worker; CalcPlan unless a test puts one in its place.
+    using Calculation = std::function<PlanList(PlanModel&, const LoadedTask&, const CalcParams&,
+                                               const CalcControl&)>;
+
     // `model` is the window's plan; it must outlive the controller.
     explicit CalcController(PlanModel& model, QObject* parent = nullptr);
+    CalcController(PlanModel& model, Calculation calculation, QObject* parent = nullptr);
     ~CalcController() override;
 
     // Starts CalcPlan for a loaded and sorted task; PlanValid becomes 0 at once. False when a
@@ -54,6 +60,7 @@ private:
     void publish();
 
     PlanModel& model_;
+    Calculation calculation_;
     QTimer* timer_;
     QThread* worker_ = nullptr;
     std::atomic<bool> abort_{false};

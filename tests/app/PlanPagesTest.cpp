@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QThread>
+#include <atomic>
 #include <vector>
 
 #include "app/PlanPages.h"
@@ -56,7 +57,18 @@ struct PlanCommands : testing::Test {
     PlanModel model;
     PlanListPanel planList;
     DiagramPage diagrams;
-    CalcController calc{model};
+    // When held, the calculation reports progress until QuitCal is pressed and only then runs,
+    // so the abort is seen however fast the machine plans.
+    std::atomic<bool> hold{false};
+    CalcController calc{model, [this](PlanModel& m, const LoadedTask& t, const CalcParams& p,
+                                      const CalcControl& c) {
+                            const QDeadlineTimer limit(20000);
+                            while (hold && !c.abort->load() && !limit.hasExpired()) {
+                                c.progress(50.0f);
+                                QThread::msleep(5);
+                            }
+                            return CalcPlan(m, t, p, c);
+                        }};
     std::unique_ptr<PlanPages> pages;
     std::vector<int> turned;
     QString status;
@@ -132,11 +144,13 @@ TEST_F(PlanCommands, AdjustPlanOpensTheWindowOnACurrentPlan) {
 
     // Aborted on the way: the window does not open.
     pages->InvalidatePlan();
+    hold = true;
     task = BigTask();
     params = {.level = 10, .deepSearch = true};
     pages->AdjustPlan();
     pages->quitCalc();
     Finish();
+    hold = false;
     EXPECT_EQ(adjustWindows, 2);
 }
 
@@ -150,6 +164,7 @@ TEST_F(PlanCommands, NoPartsNoCalculation) {
 }
 
 TEST_F(PlanCommands, AbortLeavesThePlanStaleOnTheDataPage) {
+    hold = true;
     task = BigTask();
     params = {.level = 10, .deepSearch = true};
     pages->showDiagrams();
@@ -163,6 +178,7 @@ TEST_F(PlanCommands, AbortLeavesThePlanStaleOnTheDataPage) {
     EXPECT_GE(calc.signOfLife(), 2);
     ASSERT_TRUE(calc.running());
     pages->quitCalc();
+    hold = false;
     EXPECT_FALSE(progressShown);
     EXPECT_EQ(turned.back(), 0);
     Finish();
