@@ -13,6 +13,7 @@
 #include "taskdata/DefaultTask.h"
 #include "taskdata/TaskDatabase.h"
 #include "taskdata/TaskSchema.h"
+#include "taskdata/editor/DataPage.h"
 
 namespace mako68 {
 
@@ -100,6 +101,7 @@ void fMain::OpenDataSources() {
 void fMain::QuitPro() {
     if (quit_) return;
     quit_ = true;
+    pedDg_->FinishEditing();
     emit Quitting();
     dbCL_.Close();
     dbLj_.Close();

@@ -333,8 +333,8 @@ void DataPage::ReloadCatalogue(const QString& tabName) {
 }
 
 void DataPage::SelectTask(const QString& tabName) {
+    if (tabName != tabName_) emit PlanStale();
     tabName_ = tabName;
-    emit PlanStale();
     const int index = dbList_->findData(tabName);
     {
         const QSignalBlocker block(dbList_);
@@ -359,6 +359,13 @@ void DataPage::ShowTask(const QVariantList& row) {
     }
     tabMC_->setText(row.value(5).toString());
     tabMC_->setCursorPosition(0);
+}
+
+void DataPage::FinishEditing() {
+    // Leaving the box or cell runs its own rules and saves, as moving elsewhere would.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) {
+        focus->clearFocus();
+    }
 }
 
 void DataPage::ResetDG() {
