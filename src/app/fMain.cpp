@@ -115,7 +115,10 @@ void fMain::TurnPg(int page) {
     const auto it = pages_.find(page);
     currentPage_ = it == pages_.end() ? -1 : page;
     pic00_->setCurrentWidget(it == pages_.end() ? noPage_ : it->second);
-    RaiseOverlays();
+    // The page just shown was raised; the calculation's panel stays above every page.
+    for (QWidget* overlay : Overlays()) {
+        if (overlay) overlay->raise();
+    }
     switch (currentPage_) {
         case kDataPage:
             ShowStatus(QStringLiteral("在这里可以进行下料任务数据的编辑修改。"));

@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -131,10 +132,10 @@ private:
     void ConnectPages();
     void FollowTask(const QString& tabName);
     void RunControl(const QString& keyOrControl);
+    // What is laid over the pages while a calculation runs: Pmsg, QuitCal, ImgZZCL.
+    std::array<QWidget*, 3> Overlays() const;
     // The progress panel takes the colour of the page it is shown over.
     void PaintPageColours();
-    // The stack raises the page it turns to; the progress panel and its pictures stay above.
-    void RaiseOverlays();
 
     ProgramPaths paths_;
     Prompts& prompts_;

@@ -112,6 +112,10 @@ void fMain::BuildPages() {
     imgZZCL_->hide();
 }
 
+std::array<QWidget*, 3> fMain::Overlays() const {
+    return {pmsg_, quitCal_, imgZZCL_};
+}
+
 void fMain::ConnectPages() {
     connect(toolbar_, &MainToolbar::KeyTriggered, this, &fMain::RunControl);
     connect(phelpS_, &SidePane::ControlClicked, this, &fMain::RunControl);
@@ -132,11 +136,7 @@ void fMain::LayOutPages() {
     phelpS_->setFrameColors(colour(settings_.FrameColorA), colour(settings_.FrameColorB));
     phelpS_->SetHelpPage(paths_.helpEditPath);
     pedDg_->Start();
-}
-
-void fMain::RaiseOverlays() {
-    for (QWidget* overlay : {static_cast<QWidget*>(pmsg_), static_cast<QWidget*>(quitCal_),
-                             static_cast<QWidget*>(imgZZCL_)}) {
+    for (QWidget* overlay : Overlays()) {
         overlay->raise();
     }
 }
