@@ -2,6 +2,10 @@
 add_library(mako68_options INTERFACE)
 target_compile_features(mako68_options INTERFACE cxx_std_20)
 target_compile_options(mako68_options INTERFACE -Wall -Wextra -Werror)
+# GCC 12 at -O3 reports overlapping copies inside std::string that cannot happen (a known false
+# positive of its -Wrestrict); Release builds would otherwise fail on correct code.
+target_compile_options(mako68_options INTERFACE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 target_compile_definitions(mako68_options INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_USE_QSTRINGBUILDER)

@@ -1,6 +1,8 @@
 #include "app/ProgramRun.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "app/fMain.h"
 #include "app/frmSplash.h"
@@ -48,6 +50,9 @@ std::unique_ptr<ProgramRun> ProgramRun::Start(const QString& folder, Prompts& pr
         r->splash_->hide();
         emit r->Ended();
     });
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        run->splash_->setGeometry(screen->geometry());
+    }
     run->splash_->showFullScreen();
     outcome = StartOutcome::Started;
     return run;

@@ -7,6 +7,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cstdlib>
+#include <ctime>
 
 #include "app/panes/MainToolbar.h"
 #include "app/storage/WorkFiles.h"
@@ -72,6 +74,8 @@ void fMain::Load() {
         move(screen->availableGeometry().center() - rect().center());
     }
 
+    // Some windows pick at random (the tip of the day); every run starts them differently.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
     OpenDataSources();
 
     setWindowTitle(QLatin1Char(' ') + ApplicationTitle() + QString(10, u' ') +

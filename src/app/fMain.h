@@ -22,6 +22,7 @@
 #include "app/panes/PlanCommands.h"
 #include "app/storage/ProgramPaths.h"
 #include "app/storage/SettingsStore.h"
+#include "app/storage/StartupValues.h"
 #include "platform/DataControl.h"
 #include "platform/Database.h"
 #include "platform/widgets/Prompts.h"
@@ -86,6 +87,8 @@ public:
     SysIni& Settings() { return settings_; }
     const SysIni& Settings() const { return settings_; }
     const QString& OrgName() const { return orgName_; }
+    StartupValues& Values() { return values_; }
+    const StartupValues& Values() const { return values_; }
 
     QToolBar* Tbar() const { return tbar_; }
     QStatusBar* Smsg() const { return smsg_; }
@@ -145,6 +148,7 @@ private:
     DataControl dbLj_;
     SysIni settings_;
     QString orgName_;
+    StartupValues values_;
 
     QToolBar* tbar_ = nullptr;
     QStatusBar* smsg_ = nullptr;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "DeliveredTaskDb.h"
 #include "taskdata/DefaultTask.h"
 #include "taskdata/TaskDatabase.h"
@@ -9,16 +7,8 @@
 namespace mako68 {
 namespace {
 
-class DefaultTaskTest : public ::testing::Test {
+class DefaultTaskTest : public testing::TaskDbTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        QString error;
-        ASSERT_TRUE(testing::MakeDeliveredTaskDb(dir_.filePath("system.lib"), &error))
-            << error.toStdString();
-        ASSERT_TRUE(db_.Open(dir_.filePath("system.lib")).ok());
-    }
-
     void Fill(const QString& table, const std::vector<QVariantList>& rows) {
         ASSERT_TRUE(db_.Exec("DELETE FROM " + Database::QuoteIdentifier(table)).ok());
         for (const QVariantList& row : rows) {
@@ -34,9 +24,6 @@ protected:
         EXPECT_TRUE(rows.ok());
         return rows.ok() ? rows->values : std::vector<QVariantList>{};
     }
-
-    QTemporaryDir dir_;
-    Database db_;
 };
 
 QString Padded(const QString& name) {

@@ -2,12 +2,16 @@
 // Test fixture: a task database made from the delivered SQL text in data/db/system.lib, the same
 // text the build turns into the program folder's system.lib.
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <ostream>
+
+#include "platform/Database.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -16,8 +20,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace mako68::testing {
 
+// The source tree from CTest's environment, or the one this test was built from.
 inline QString DeliveredSqlDir() {
-    return qEnvironmentVariable("MAKO68_SOURCE_DIR") + QStringLiteral("/data/db/system.lib");
+    const QString source = qEnvironmentVariable("MAKO68_SOURCE_DIR", MAKO68_BUILT_SOURCE_DIR);
+    return source + QStringLiteral("/data/db/system.lib");
 }
 
 // Writes the delivered task database to `path`; false (with the reason in `error`) on failure.
@@ -46,5 +52,20 @@ inline bool MakeDeliveredTaskDb(const QString& path, QString* error = nullptr) {
     sqlite3_close(db);
     return ok;
 }
+
+// A test on a fresh delivered task database, open as db_.
+class TaskDbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        QString error;
+        ASSERT_TRUE(MakeDeliveredTaskDb(dir_.filePath("system.lib"), &error))
+            << error.toStdString();
+        ASSERT_TRUE(db_.Open(dir_.filePath("system.lib")).ok());
+    }
+
+    QTemporaryDir dir_;
+    Database db_;
+};
 
 }  // namespace mako68::testing

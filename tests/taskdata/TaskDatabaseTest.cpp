@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "DeliveredTaskDb.h"
 #include "taskdata/TaskDatabase.h"
 #include "taskdata/TaskSchema.h"
@@ -9,19 +7,7 @@
 namespace mako68 {
 namespace {
 
-class TaskDatabaseTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        QString error;
-        ASSERT_TRUE(testing::MakeDeliveredTaskDb(dir_.filePath("system.lib"), &error))
-            << error.toStdString();
-        ASSERT_TRUE(db_.Open(dir_.filePath("system.lib")).ok());
-    }
-
-    QTemporaryDir dir_;
-    Database db_;
-};
+using TaskDatabaseTest = testing::TaskDbTest;
 
 TEST_F(TaskDatabaseTest, DeliveredTablesHaveTheirFieldsInOrder) {
     const struct {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "DeliveredTaskDb.h"
 #include "taskdata/TaskDatabase.h"
 #include "taskdata/TaskTableName.h"
@@ -29,16 +27,8 @@ TEST(TaskTableName, TwoDigitFieldsOfTheMoment) {
     }
 }
 
-class UniqueNameTest : public ::testing::Test {
+class UniqueNameTest : public testing::TaskDbTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(testing::MakeDeliveredTaskDb(dir_.filePath("system.lib")));
-        ASSERT_TRUE(db_.Open(dir_.filePath("system.lib")).ok());
-    }
-
-    QTemporaryDir dir_;
-    Database db_;
     const QDateTime when_ = At(2026, 12, 11, 14, 35, 7);
 };
 

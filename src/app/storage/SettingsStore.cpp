@@ -1,7 +1,9 @@
 #include "app/storage/SettingsStore.h"
 
-#include <QSqlTableModel>
+#include <QStringList>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace mako68 {
 
@@ -60,23 +62,24 @@ int FlagValue(bool flag) {
     return flag ? -1 : 0;
 }
 
-Status WriteFields(DataControl& dbIni,
-                   const std::vector<std::pair<const char*, QVariant>>& fields) {
-    QSqlTableModel* model = dbIni.Model();
-    const int row = dbIni.CurrentRow();
-    if (!dbIni.IsOpen() || row < 0) return Status::Error(QStringLiteral("no settings record"));
+// Updates the first record of config (the table holds exactly one) in one statement, so a
+// failure leaves the record as it was.
+Status WriteFields(Database& db, const std::vector<std::pair<const char*, QVariant>>& fields) {
+    const Result<Rows> count = db.Query(
+        QStringLiteral("SELECT count(*) FROM %1").arg(Database::QuoteIdentifier("config")));
+    if (!count) return count.status();
+    if (count->empty() || count->values[0].value(0).toInt() < 1) {
+        return Status::Error(QStringLiteral("no settings record"));
+    }
+    QStringList assignments;
+    QVariantList values;
     for (const auto& [field, value] : fields) {
-        const int column = model->fieldIndex(QLatin1String(field));
-        if (column < 0 || !model->setData(model->index(row, column), value)) {
-            model->revertAll();
-            return Status::Error(QStringLiteral("cannot write setting %1").arg(field));
-        }
+        assignments << Database::QuoteIdentifier(QLatin1String(field)) + QStringLiteral(" = ?");
+        values << value;
     }
-    if (!model->submitAll()) {
-        model->revertAll();
-        return Status::Error(QStringLiteral("cannot save the settings"));
-    }
-    return Status::Ok();
+    return db.Exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
+                       .arg(Database::QuoteIdentifier("config"), assignments.join(u", ")),
+                   values);
 }
 
 }  // namespace
@@ -102,22 +105,22 @@ void GetSysIni(const QSqlRecord& record, SysIni& values) {
     ReadText(record, kOrgName, values.orgName);
 }
 
-Status PutSysIni(DataControl& dbIni, const SysIni& values) {
-    return WriteFields(dbIni, {{kTitleFont, values.TitleFont},
-                               {kBodyFont, values.BodyFont},
-                               {kHeadFont, values.HeadFont},
-                               {kDigitFont, values.DigitFont},
-                               {kAbsCoords, FlagValue(values.AbsCoords)},
-                               {kTableBorders, FlagValue(values.TableBorders)},
-                               {kLineWidth, values.LineWidth},
-                               {kFrameColorA, values.FrameColorA},
-                               {kFrameColorB, values.FrameColorB},
-                               {kFm, values.fm},
-                               {kTs, values.Ts}});
+Status PutSysIni(Database& db, const SysIni& values) {
+    return WriteFields(db, {{kTitleFont, values.TitleFont},
+                            {kBodyFont, values.BodyFont},
+                            {kHeadFont, values.HeadFont},
+                            {kDigitFont, values.DigitFont},
+                            {kAbsCoords, FlagValue(values.AbsCoords)},
+                            {kTableBorders, FlagValue(values.TableBorders)},
+                            {kLineWidth, values.LineWidth},
+                            {kFrameColorA, values.FrameColorA},
+                            {kFrameColorB, values.FrameColorB},
+                            {kFm, values.fm},
+                            {kTs, values.Ts}});
 }
 
-Status PutOrgName(DataControl& dbIni, const QString& orgName) {
-    return WriteFields(dbIni, {{kOrgName, orgName}});
+Status PutOrgName(Database& db, const QString& orgName) {
+    return WriteFields(db, {{kOrgName, orgName}});
 }
 
 QString OrgNameOf(const SysIni& values) {

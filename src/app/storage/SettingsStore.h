@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/DataControl.h"
+#include "platform/Database.h"
 #include "platform/Status.h"
 
 namespace mako68 {
@@ -40,12 +40,13 @@ struct SysIni {
 // keeps what `values` held.
 void GetSysIni(const QSqlRecord& record, SysIni& values);
 
-// Writes the eleven settings into the current record of an open settings control and saves it.
-// On failure the stored record stays as it was. The organisation name is not written here.
-Status PutSysIni(DataControl& dbIni, const SysIni& values);
+// Writes the eleven settings into the settings record of the database (the working copy) in one
+// statement; on failure the record stays as it was. The organisation name is not written here.
+// Controls bound to config show the new values after their Reopen().
+Status PutSysIni(Database& db, const SysIni& values);
 
-// Stores the organisation name in the current settings record.
-Status PutOrgName(DataControl& dbIni, const QString& orgName);
+// Stores the organisation name in the settings record.
+Status PutOrgName(Database& db, const QString& orgName);
 
 // The organisation name to show: the stored one, or the default text when none is stored.
 QString OrgNameOf(const SysIni& values);

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+
+#include "ProgramFolder.h"
+#include "app/ProgramRun.h"
+#include "app/fMain.h"
+#include "app/frmSplash.h"
+#include "platform/FileOps.h"
+#include "platform/widgets/ScriptedPrompts.h"
+#include "taskdata/DefaultTask.h"
+#include "taskdata/TaskSchema.h"
+
+namespace mako68 {
+namespace {
+
+using testing::Bytes;
+using testing::WriteBytes;
+
+bool AnyWindowVisible() {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) return true;
+    }
+    return false;
+}
+
+// Saves a picture of a window when MAKO68_SHOTS_DIR names a folder, for a person to look at.
+void Shot(QWidget& widget, const QString& name) {
+    const QString dir = qEnvironmentVariable("MAKO68_SHOTS_DIR");
+    if (!dir.isEmpty()) widget.grab().save(dir + "/" + name + ".png");
+}
+
+class ProgramRunTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ProgramRun> Start(StartOutcome expected) {
+        StartOutcome outcome = StartOutcome::Started;
+        std::unique_ptr<ProgramRun> run = ProgramRun::Start(folder_.path(), prompts_, outcome);
+        EXPECT_EQ(outcome, expected);
+        EXPECT_EQ(run != nullptr, expected == StartOutcome::Started);
+        return run;
+    }
+
+    const ProgramPaths& paths() const { return folder_.paths(); }
+
+    testing::ProgramFolder folder_;
+    ScriptedPrompts prompts_;
+};
+
+TEST_F(ProgramRunTest, WithoutADatabaseTheProgramEndsSilentlyWithoutAWindow) {
+    Start(StartOutcome::NoDatabase);
+    EXPECT_FALSE(AnyWindowVisible());
+    EXPECT_TRUE(prompts_.asked().empty());
+}
+
+TEST_F(ProgramRunTest, TheShellOpensOnTheWorkingCopyBehindTheSplash) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    {
+        // Edits of the default task last one run only.
+        Database lib;
+        ASSERT_TRUE(lib.Open(paths().LibPath).ok());
+        ASSERT_TRUE(lib.Exec("DELETE FROM NONAME").ok());
+    }
+    const auto run = Start(StartOutcome::Started);
+    ASSERT_TRUE(run);
+    fMain& main = run->Main();
+
+    EXPECT_TRUE(run->Splash().isVisible());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(main.size(), QSize(kFormWidth, kFormHeight));
+    EXPECT_EQ(main.windowTitle(),
+              " mako68 板材下料优化          === 创造经济效益，提高工作效率 ===");
+    EXPECT_EQ(main.StatusText(), fMain::StandardStatusText());
+    EXPECT_EQ(main.Smsg()->objectName(), "Smsg");
+    EXPECT_EQ(main.Pic00()->objectName(), "Pic00");
+
+    EXPECT_EQ(main.WorkDb().Path(), paths().WorkPath);
+    EXPECT_TRUE(main.DbIni().IsOpen());
+    EXPECT_EQ(main.DbIni().Field("xtcx").toInt(), 4);
+    EXPECT_EQ(main.Settings().LineWidth, 4);
+    ASSERT_TRUE(main.DbCL().IsOpen());
+    EXPECT_EQ(main.DbCL().Field(taskdb::kTabName).toString(), "NONAME");
+    ASSERT_TRUE(main.DbLj().IsOpen());
+    const int parts = main.DbLj().RecordCount();
+    EXPECT_GE(parts, 6);
+    EXPECT_EQ(main.DbLj().Field(taskdb::kSerial).toInt(), 1);
+    EXPECT_EQ(main.DbLj().Field(taskdb::kPartName).toString().size(), kRestoredNameLength);
+
+    EXPECT_EQ(run->Splash().size(), QGuiApplication::primaryScreen()->size());
+    Shot(run->Splash(), "splash");
+    QTest::mouseClick(run->Splash().Yh(), Qt::LeftButton);
+    EXPECT_TRUE(main.isVisible());
+    Shot(main, "main-shell");
+}
+
+TEST_F(ProgramRunTest, TheSplashStartsTheMainWindowOnceAndBringsItBackAfterwards) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    const auto run = Start(StartOutcome::Started);
+    ASSERT_TRUE(run);
+    frmSplash& splash = run->Splash();
+    QSignalSpy started(&splash, &frmSplash::MainWindowStarted);
+    const QPoint background(3, 3);
+
+    QTest::mousePress(&splash, Qt::LeftButton, {}, background);
+    EXPECT_TRUE(run->Main().isVisible());
+    EXPECT_FALSE(splash.Yh()->isVisible());
+    EXPECT_FALSE(splash.Gg()->isVisible());
+    EXPECT_FALSE(splash.ZJ()->isVisible());
+
+    run->Main().hide();
+    QTest::mousePress(&splash, Qt::LeftButton, {}, background);
+    EXPECT_TRUE(run->Main().isVisible());
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_TRUE(splash.MainStarted());
+}
+
+TEST_F(ProgramRunTest, ClosingTheMainWindowWritesTheSessionBack) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    const QByteArray bak = [&] {
+        const auto run = Start(StartOutcome::Started);
+        EXPECT_TRUE(run);
+        return Bytes(paths().BakPath);
+    }();
+    // That run ended without closing its window, like a crash: its working copy stays behind.
+    ASSERT_TRUE(FileExists(paths().WorkPath));
+
+    const auto run = Start(StartOutcome::Started);
+    ASSERT_TRUE(run);
+    QSignalSpy ended(run.get(), &ProgramRun::Ended);
+    fMain& main = run->Main();
+    QSqlTableModel* catalogue = main.DbCL().Model();
+    ASSERT_TRUE(catalogue->setData(catalogue->index(0, 0), "胡桃木饰面板"));
+    ASSERT_TRUE(catalogue->submitAll());
+
+    // Every way of closing ends in the close event: the close box, the exit picture, Alt+F4.
+    main.show();
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(main.HasQuit());
+    EXPECT_FALSE(main.DbCL().IsOpen());
+
+    EXPECT_FALSE(FileExists(paths().WorkPath));
+    EXPECT_EQ(Bytes(paths().BakPath), bak);
+    Database lib;
+    ASSERT_TRUE(lib.Open(paths().LibPath).ok());
+    const Rows rows = lib.Query("SELECT 材料名称 FROM TabCL WHERE TabName = 'NONAME'").value_or({});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.values[0][0].toString(), "胡桃木饰面板");
+
+    // Closing the splash window afterwards ends nothing twice.
+    run->Splash().close();
+    EXPECT_EQ(ended.count(), 1);
+}
+
+TEST_F(ProgramRunTest, ASavedSettingLastsPastANormalEndButNotPastACrash) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    const struct {
+        bool normalEnd;
+        std::int32_t colourNextTime;
+    } cases[] = {{false, kInitialFrameColorA}, {true, 0x123456}};
+    for (const auto& c : cases) {
+        {
+            const auto run = Start(StartOutcome::Started);
+            ASSERT_TRUE(run);
+            SysIni changed = run->Main().Settings();
+            changed.FrameColorA = 0x123456;
+            ASSERT_TRUE(PutSysIni(run->Main().WorkDb(), changed).ok());
+            if (c.normalEnd) run->Main().close();
+        }
+        const auto next = Start(StartOutcome::Started);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->Main().Settings().FrameColorA, c.colourNextTime)
+            << (c.normalEnd ? "normal end" : "crash");
+    }
+}
+
+TEST_F(ProgramRunTest, ClosingTheSplashWindowEndsTheRunThroughTheMainWindow) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    const auto run = Start(StartOutcome::Started);
+    ASSERT_TRUE(run);
+    QSignalSpy ended(run.get(), &ProgramRun::Ended);
+    run->Splash().close();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(FileExists(paths().WorkPath));
+}
+
+TEST_F(ProgramRunTest, ASecondInstanceIsRefusedAndLeavesTheWorkingCopyAlone) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    const auto first = Start(StartOutcome::Started);
+    ASSERT_TRUE(first);
+    const QByteArray work = Bytes(paths().WorkPath);
+    const QDateTime modified = QFileInfo(paths().WorkPath).lastModified();
+
+    Start(StartOutcome::AlreadyRunning);
+    ASSERT_EQ(prompts_.asked().size(), 1u);
+    EXPECT_EQ(prompts_.asked()[0].title, "操作提示");
+    EXPECT_EQ(prompts_.asked()[0].text, AlreadyRunningText());
+    EXPECT_EQ(Bytes(paths().WorkPath), work);
+    EXPECT_EQ(QFileInfo(paths().WorkPath).lastModified(), modified);
+    EXPECT_TRUE(first->Main().DbCL().IsOpen());
+}
+
+TEST_F(ProgramRunTest, ADamagedLibraryStartsEmptyKeepsTheBackupAndIsRestoredNextTime) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    const QByteArray good = Bytes(paths().LibPath);
+    ASSERT_TRUE(WriteBytes(paths().BakPath, good));
+    ASSERT_TRUE(WriteBytes(paths().LibPath, QByteArray(4096, '\x7f')));
+    {
+        const auto run = Start(StartOutcome::Started);
+        ASSERT_TRUE(run);
+        fMain& main = run->Main();
+        EXPECT_FALSE(main.DbIni().IsOpen());
+        EXPECT_FALSE(main.DbCL().IsOpen());
+        EXPECT_FALSE(main.DbLj().IsOpen());
+        EXPECT_TRUE(main.windowTitle().contains("=== 创造经济效益，提高工作效率 ==="));
+        EXPECT_EQ(Bytes(paths().BakPath), good);
+        EXPECT_TRUE(main.close());
+    }
+    EXPECT_EQ(Bytes(paths().BakPath), good);
+    const auto next = Start(StartOutcome::Started);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->Main().DbCL().IsOpen());
+    EXPECT_EQ(Bytes(paths().LibPath), good);
+}
+
+TEST(SplashLayout, PicturesAndLabelsFollowTheScreen) {
+    frmSplash splash;
+    const struct { QSize screen; } cases[] = {{{1920, 1080}}, {{1024, 768}}, {{800, 600}}};
+    for (const auto& c : cases) {
+        splash.LayOut(c.screen);
+        const int w = c.screen.width();
+        const int h = c.screen.height();
+        const struct {
+            QWidget* picture;
+            double top;
+        } pictures[] = {{splash.Yh(), 0.18}, {splash.Gg(), 0.46}, {splash.ZJ(), 0.82}};
+        for (const auto& p : pictures) {
+            const QRect r = p.picture->geometry();
+            EXPECT_EQ(r.top(), qRound(h * p.top)) << w << "x" << h;
+            EXPECT_LE(std::abs(r.left() + r.right() + 1 - w), 1) << "centred";
+            EXPECT_LE(r.bottom(), h);
+        }
+        EXPECT_EQ(splash.Yh()->width(), qRound(640 * w / 800.0 * 0.9));
+        EXPECT_EQ(splash.Yh()->height(), qRound(110 * h / 600.0 * 0.9));
+        EXPECT_EQ(splash.Label1()->pos(), QPoint(qRound(w * 0.74), qRound(h * 0.612)));
+        EXPECT_EQ(splash.Label2()->pos(), QPoint(qRound(w * 0.76), qRound(h * 0.724)));
+        EXPECT_EQ(splash.Label1()->text(), "适 宜");
+        EXPECT_EQ(splash.Label2()->text(), "运 行 环 境");
+        splash.resize(c.screen);
+        Shot(splash, QStringLiteral("splash-%1x%2").arg(w).arg(h));
+    }
+}
+
+}  // namespace
+}  // namespace mako68
