@@ -73,7 +73,8 @@ TEST_F(ProgramRunTest, TheShellOpensOnTheWorkingCopyBehindTheSplash) {
     EXPECT_EQ(main.size(), QSize(kFormWidth, kFormHeight));
     EXPECT_EQ(main.windowTitle(),
               " mako68 板材下料优化          === 创造经济效益，提高工作效率 ===");
-    EXPECT_EQ(main.StatusText(), fMain::StandardStatusText());
+    // The load sequence ends by turning to the data page, whose text replaces the standard one.
+    EXPECT_EQ(main.StatusText(), "在这里可以进行下料任务数据的编辑修改。");
     EXPECT_EQ(main.Smsg()->objectName(), "Smsg");
     EXPECT_EQ(main.Pic00()->objectName(), "Pic00");
 
