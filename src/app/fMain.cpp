@@ -58,7 +58,10 @@ fMain::fMain(ProgramPaths paths, Prompts& prompts, QWidget* parent)
     ConnectPages();
 }
 
-fMain::~fMain() = default;
+fMain::~fMain() {
+    // Pages torn down by the widget base still send notices; this part is gone by then.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 QString fMain::ApplicationTitle() {
     return QStringLiteral("mako68 板材下料优化");

@@ -91,7 +91,12 @@ DataPage::DataPage(Database& db, Prompts& prompts, QWidget* parent)
     LayOut(QSize(552, 514));
 }
 
-DataPage::~DataPage() = default;
+DataPage::~DataPage() {
+    // The widget base tears the children down after this part is gone; the focus and model
+    // notices they send on the way must not reach it.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    parts_.disconnect(this);
+}
 
 QWidget* DataPage::BuildTaskRow() {
     auto* row = new QWidget(pedP1_);
