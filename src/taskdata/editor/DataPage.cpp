@@ -338,7 +338,11 @@ void DataPage::ReloadCatalogue(const QString& tabName) {
 }
 
 void DataPage::SelectTask(const QString& tabName) {
-    if (tabName != tabName_) emit PlanStale();
+    if (tabName != tabName_) {
+        // Moving to another task saves what was typed for this one.
+        FinishEditing();
+        emit PlanStale();
+    }
     tabName_ = tabName;
     const int index = dbList_->findData(tabName);
     {
