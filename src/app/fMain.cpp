@@ -8,6 +8,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstdlib>
+#include <ctime>
 
 #include "app/CalcController.h"
 #include "app/PlanPages.h"
@@ -17,6 +19,7 @@
 #include "taskdata/DefaultTask.h"
 #include "taskdata/TaskDatabase.h"
 #include "taskdata/TaskSchema.h"
+#include "taskdata/editor/DataPage.h"
 
 namespace mako68 {
 
@@ -59,7 +62,10 @@ fMain::fMain(ProgramPaths paths, Prompts& prompts, QWidget* parent)
     ConnectPages();
 }
 
-fMain::~fMain() = default;
+fMain::~fMain() {
+    // Pages torn down by the widget base still send notices; this part is gone by then.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 QString fMain::ApplicationTitle() {
     return QStringLiteral("mako68 板材下料优化");
@@ -75,6 +81,8 @@ void fMain::Load() {
         move(screen->availableGeometry().center() - rect().center());
     }
 
+    // Some windows pick at random (the tip of the day); every run starts them differently.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
     OpenDataSources();
 
     setWindowTitle(QLatin1Char(' ') + ApplicationTitle() + QString(10, u' ') +
@@ -104,6 +112,7 @@ void fMain::OpenDataSources() {
 void fMain::QuitPro() {
     if (quit_) return;
     quit_ = true;
+    pedDg_->FinishEditing();
     emit Quitting();
     dbCL_.Close();
     dbLj_.Close();

@@ -156,6 +156,28 @@ TEST_F(ProgramRunTest, ClosingTheMainWindowWritesTheSessionBack) {
     EXPECT_EQ(ended.count(), 1);
 }
 
+TEST_F(ProgramRunTest, ASavedSettingLastsPastANormalEndButNotPastACrash) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    const struct {
+        bool normalEnd;
+        std::int32_t colourNextTime;
+    } cases[] = {{false, kInitialFrameColorA}, {true, 0x123456}};
+    for (const auto& c : cases) {
+        {
+            const auto run = Start(StartOutcome::Started);
+            ASSERT_TRUE(run);
+            SysIni changed = run->Main().Settings();
+            changed.FrameColorA = 0x123456;
+            ASSERT_TRUE(PutSysIni(run->Main().WorkDb(), changed).ok());
+            if (c.normalEnd) run->Main().close();
+        }
+        const auto next = Start(StartOutcome::Started);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->Main().Settings().FrameColorA, c.colourNextTime)
+            << (c.normalEnd ? "normal end" : "crash");
+    }
+}
+
 TEST_F(ProgramRunTest, ClosingTheSplashWindowEndsTheRunThroughTheMainWindow) {
     ASSERT_TRUE(folder_.MakeLibrary());
     const auto run = Start(StartOutcome::Started);

@@ -23,9 +23,9 @@ public:
         QDir(folder).mkpath(QStringLiteral("help"));
         paths_ = ResolvePaths(folder);
         MakeDeliveredTaskDb(paths_.LibPath);
-        QFile::copy(
-            qEnvironmentVariable("MAKO68_SOURCE_DIR") + QStringLiteral("/data/help/HelpEdit.htm"),
-            paths_.helpEditPath);
+        QFile::copy(qEnvironmentVariable("MAKO68_SOURCE_DIR", MAKO68_BUILT_SOURCE_DIR) +
+                        QStringLiteral("/data/help/HelpEdit.htm"),
+                    paths_.helpEditPath);
         Start();
     }
 

@@ -318,12 +318,19 @@ TEST(MainWindow, ExitPictureEndsTheRunAndKeepsTheSession) {
     name->setFocus();
     name->setText(QStringLiteral("胡桃木"));
     QTest::keyClick(name, Qt::Key_Return);
+    // A value typed but not yet confirmed is kept too, as leaving the box would keep it.
+    FocusLineEdit* length = w.PedDg()->MaterialBox(MaterialField::Tclcd);
+    length->setFocus();
+    QApplication::processEvents();
+    length->setText(QStringLiteral("100"));
     ClickControl(QStringLiteral("ImgT3"), w);
     EXPECT_TRUE(w.HasQuit());
     EXPECT_EQ(ended.size(), 1);
     Database lib;
     ASSERT_TRUE(lib.Open(fixture.Paths().LibPath).ok());
-    EXPECT_EQ(ReadCatalogue(lib).value().front().material, QStringLiteral("胡桃木"));
+    const TaskRecord stored = ReadCatalogue(lib).value().front();
+    EXPECT_EQ(stored.material, QStringLiteral("胡桃木"));
+    EXPECT_EQ(stored.sheetLength, 120);
 }
 
 TEST(MainWindow, ToolbarMenuPicture) {

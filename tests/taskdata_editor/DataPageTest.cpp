@@ -209,6 +209,18 @@ TEST_F(DataPageTest, EveryTaskIsReachableWhateverItsDisplayName) {
     }
 }
 
+TEST_F(DataPageTest, ChoosingAnotherTaskKeepsWhatWasTypedForThisOne) {
+    prompts_.AnswerMessage(PromptAnswer::Yes);
+    page_->NewTab();
+    page_->SelectTask(QStringLiteral("NONAME"));
+    page_->TabMC()->setFocus();
+    page_->TabMC()->setText(QStringLiteral("默认"));
+    emit page_->DbList()->activated(1);
+    EXPECT_EQ(page_->CurrentTabName(), QStringLiteral("T261211143501"));
+    EXPECT_EQ(ReadCatalogue(db_).value().front().displayName, QStringLiteral("默认"));
+    EXPECT_EQ(page_->DbList()->itemText(0), QStringLiteral("默认"));
+}
+
 TEST_F(DataPageTest, HeadingClicksSortTheViewOrRenumberTheTable) {
     QHeaderView* heading = page_->Dg()->horizontalHeader();
     emit heading->sectionClicked(3);

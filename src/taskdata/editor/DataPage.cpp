@@ -91,7 +91,12 @@ DataPage::DataPage(Database& db, Prompts& prompts, QWidget* parent)
     LayOut(QSize(552, 514));
 }
 
-DataPage::~DataPage() = default;
+DataPage::~DataPage() {
+    // The widget base tears the children down after this part is gone; the focus and model
+    // notices they send on the way must not reach it.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    parts_.disconnect(this);
+}
 
 QWidget* DataPage::BuildTaskRow() {
     auto* row = new QWidget(pedP1_);
@@ -333,8 +338,12 @@ void DataPage::ReloadCatalogue(const QString& tabName) {
 }
 
 void DataPage::SelectTask(const QString& tabName) {
+    if (tabName != tabName_) {
+        // Moving to another task saves what was typed for this one.
+        FinishEditing();
+        emit PlanStale();
+    }
     tabName_ = tabName;
-    emit PlanStale();
     const int index = dbList_->findData(tabName);
     {
         const QSignalBlocker block(dbList_);
@@ -359,6 +368,13 @@ void DataPage::ShowTask(const QVariantList& row) {
     }
     tabMC_->setText(row.value(5).toString());
     tabMC_->setCursorPosition(0);
+}
+
+void DataPage::FinishEditing() {
+    // Leaving the box or cell runs its own rules and saves, as moving elsewhere would.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) {
+        focus->clearFocus();
+    }
 }
 
 void DataPage::ResetDG() {

@@ -44,6 +44,9 @@ public:
 
     // The load sequence: the first task of the catalogue becomes current and the grid is set up.
     void Start();
+    // Ends an edit in progress (material box, task name, multiplier, grid cell) as leaving it
+    // would, so that nothing typed is lost when the window closes.
+    void FinishEditing();
     // Re-reads the parts table and, the first time only, lays out the grid's columns.
     void ResetDG();
     // Makes a task current by its table name (the list shows display names, which may repeat).
