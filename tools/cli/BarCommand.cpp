@@ -5,17 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Commands.h"
+#include "TaskInput.h"
 #include "bar/BarCalculation.h"
 #include "bar/BarTask.h"
 
@@ -167,37 +164,11 @@ void PrintJson(const BarResult& result) {
 }  // namespace
 
 int RunBarCommand(const std::vector<std::string>& args) {
-    std::optional<std::string> path;
-    bool json = false;
-    for (const std::string& arg : args) {
-        if (arg == "--json") {
-            json = true;
-        } else if (arg.size() > 1 && arg.front() == '-') {
-            return BadInput("unknown option " + arg + " (usage: mako68-cli bar TASK.json [--json])");
-        } else if (path) {
-            return BadInput("one task file only (usage: mako68-cli bar TASK.json [--json])");
-        } else {
-            path = arg;
-        }
-    }
-    if (!path) return BadInput("no task file (usage: mako68-cli bar TASK.json [--json])");
-
-    std::string text;
-    if (*path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(*path, std::ios::binary);
-        if (!in) return BadInput("cannot read " + *path);
-        std::ostringstream content;
-        content << in.rdbuf();
-        text = content.str();
-    }
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        return BadInput((*path == "-" ? std::string("standard input") : *path) +
-                        " is not valid JSON");
-    }
+    TaskInput input;
     std::string error;
+    if (!ReadTaskInput("bar", args, input, error)) return BadInput(error);
+    const nlohmann::json& root = input.root;
+    const bool json = input.json;
     std::optional<BarTask> task = ReadTask(root, error);
     if (!task) return BadInput(error);
     if (auto refusal = mako68::CheckBarStock(task->stock, task->kerf)) return BadInput(*refusal);

@@ -7,17 +7,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Commands.h"
+#include "TaskInput.h"
 #include "optimizer/CalcPlan.h"
 #include "optimizer/TaskLoading.h"
 
@@ -30,8 +27,6 @@ using mako68::PlanModel;
 using mako68::Task;
 using mako68::TaskPartRow;
 using Json = nlohmann::ordered_json;
-
-constexpr const char* kUsage = "(usage: mako68-cli panel TASK.json [--json])";
 
 int BadInput(const std::string& message) {
     std::fprintf(stderr, "mako68-cli panel: %s\n", message.c_str());
@@ -239,37 +234,11 @@ void PrintJson(const PlanModel& m, const PlanList& list) {
 }  // namespace
 
 int RunPanelCommand(const std::vector<std::string>& args) {
-    std::optional<std::string> path;
-    bool json = false;
-    for (const std::string& arg : args) {
-        if (arg == "--json") {
-            json = true;
-        } else if (arg.size() > 1 && arg.front() == '-') {
-            return BadInput("unknown option " + arg + " " + kUsage);
-        } else if (path) {
-            return BadInput(std::string("one task file only ") + kUsage);
-        } else {
-            path = arg;
-        }
-    }
-    if (!path) return BadInput(std::string("no task file ") + kUsage);
-
-    std::string text;
-    if (*path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(*path, std::ios::binary);
-        if (!in) return BadInput("cannot read " + *path);
-        std::ostringstream content;
-        content << in.rdbuf();
-        text = content.str();
-    }
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        return BadInput((*path == "-" ? std::string("standard input") : *path) +
-                        " is not valid JSON");
-    }
+    TaskInput input;
     std::string error;
+    if (!ReadTaskInput("panel", args, input, error)) return BadInput(error);
+    const nlohmann::json& root = input.root;
+    const bool json = input.json;
     std::optional<Request> request = ReadRequest(root, error);
     if (!request) return BadInput(error);
 
