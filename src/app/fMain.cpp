@@ -113,6 +113,7 @@ void fMain::QuitPro() {
     if (quit_) return;
     quit_ = true;
     pedDg_->FinishEditing();
+    pedDg_->ReleaseData();
     emit Quitting();
     dbCL_.Close();
     dbLj_.Close();

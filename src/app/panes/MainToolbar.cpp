@@ -68,20 +68,20 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
     setFloatable(false);
     setIconSize(QSize(28, 28));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const ToolbarButton& spec : ToolbarButtons()) {
+    for (const ToolbarButton& item : ToolbarButtons()) {
         auto* button = new QToolButton(this);
-        button->setObjectName(spec.key);
-        button->setText(spec.caption);
-        button->setToolTip(spec.tooltip);
-        button->setIcon(PaneIcon(spec.icon));
+        button->setObjectName(item.key);
+        button->setText(item.caption);
+        button->setToolTip(item.tooltip);
+        button->setIcon(PaneIcon(item.icon));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
-        button->setMinimumWidth(spec.menu.empty() ? 64 : 76);
-        const QString key = spec.key;
+        button->setMinimumWidth(item.menu.empty() ? 64 : 76);
+        const QString key = item.key;
         connect(button, &QToolButton::clicked, this, [this, key] { emit KeyTriggered(key); });
-        if (!spec.menu.empty()) {
+        if (!item.menu.empty()) {
             auto* menu = new QMenu(button);
-            for (const ToolbarEntry& entry : spec.menu) {
+            for (const ToolbarEntry& entry : item.menu) {
                 QAction* action = menu->addAction(entry.caption);
                 action->setObjectName(entry.key);
                 const QString entryKey = entry.key;

@@ -377,6 +377,10 @@ void DataPage::FinishEditing() {
     }
 }
 
+void DataPage::ReleaseData() {
+    parts_.Close();
+}
+
 void DataPage::ResetDG() {
     parts_.Reopen();
     if (gridLaidOut_) return;

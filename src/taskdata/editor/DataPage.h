@@ -47,6 +47,8 @@ public:
     // Ends an edit in progress (material box, task name, multiplier, grid cell) as leaving it
     // would, so that nothing typed is lost when the window closes.
     void FinishEditing();
+    // Lets go of the parts table before the database is closed at the end of the run.
+    void ReleaseData();
     // Re-reads the parts table and, the first time only, lays out the grid's columns.
     void ResetDG();
     // Makes a task current by its table name (the list shows display names, which may repeat).

@@ -53,6 +53,7 @@ void PartsTableModel::Close() {
     table_.clear();
     rows_.clear();
     fields_.clear();
+    db_ = QSqlDatabase();  // lets the owner remove the connection
     endResetModel();
 }
 
