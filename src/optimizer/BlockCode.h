@@ -35,6 +35,14 @@ struct Block {
     friend bool operator==(const Block&, const Block&) = default;
 };
 
+// The block cut back to what a code can hold: at most kMaxBlockLines columns and rows, from the
+// same corner, so it still lies where the longer block would have.
+inline Block CodableBlock(Block b) {
+    if (b.nx > kMaxBlockLines) b.nx = kMaxBlockLines;
+    if (b.ny > kMaxBlockLines) b.ny = kMaxBlockLines;
+    return b;
+}
+
 // Appends the 15-character code of b to code.
 void AppendBlockCode(std::string& code, const Block& b);
 std::string BlockCode(const Block& b);

@@ -43,6 +43,12 @@ bool Better(const BlockFit& f, std::int64_t best) {
 
 }  // namespace
 
+BlockFit CodableFit(const PlanModel& m, const BlockFit& f, int w, int h) {
+    if (!f.found) return f;
+    return Make(m, f.block.kind, f.block.orient, w, h, f.block.x, f.block.y,
+                CodableBlock(f.block).nx, CodableBlock(f.block).ny);
+}
+
 BlockFit BlockXCols(const PlanModel& m, int k, int w, int h, int x, int y) {
     return Lines(m, k, 'X', w, h, x, y, true);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Sizing one block of identical parts for a free rectangle, and choosing the best block for it.
 // Sizes are kerf-inflated millimetres. The makers cap a block by the pieces still free for the
-// pattern being built, PartWork(k) rounded half to even. No block gets more than 255 columns or
-// rows: more cells than that along a side are not counted, so every block can be coded.
+// pattern being built, PartWork(k) rounded half to even. Sizes are worked out in full, so that
+// every choice made from them is the one the counts call for; whoever places a block or stores
+// a pattern cuts it back to 255 columns and rows with CodableBlock.
 
 #include <cstdint>
 
@@ -44,13 +45,15 @@ inline SheetRect BlockRect(const PlanModel& m, const Block& b) {
             b.ny * CellHeight(m, b.kind, b.orient)};
 }
 
-// Cells of size cell that fit along len, at most kMaxBlockLines; 0 when cell is not positive.
-// Lengths are kerf-inflated millimetres, far inside int.
+// Cells of size cell that fit along len; 0 when cell is not positive. Lengths are kerf-inflated
+// millimetres, far inside int.
 inline int FitCount(int len, int cell) {
     if (cell <= 0 || len < cell) return 0;
-    const int n = len / cell;
-    return n > kMaxBlockLines ? kMaxBlockLines : n;
+    return len / cell;
 }
+
+// The block as placed: cut back to a codable size, its waste in the rectangle w x h to match.
+BlockFit CodableFit(const PlanModel& m, const BlockFit& f, int w, int h);
 
 // Full-height columns of kind k unturned in the rectangle w x h at (x, y).
 BlockFit BlockXCols(const PlanModel& m, int k, int w, int h, int x, int y);

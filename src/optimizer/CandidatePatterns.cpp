@@ -51,6 +51,25 @@ std::int64_t Area(std::int64_t w, std::int64_t h) {
     return w * h;
 }
 
+// Cuts the layout's blocks back to codable sizes; the pieces lost come off their kind and add to
+// the waste.
+void MakeCodable(const PlanModel& m, PatternLayout& layout) {
+    for (int i = 0; i < layout.blockCount; ++i) {
+        Block& b = layout.blocks[i];
+        const Block codable = CodableBlock(b);
+        const std::int64_t lost = static_cast<std::int64_t>(b.nx) * b.ny - codable.Pieces();
+        b = codable;
+        if (lost == 0) continue;
+        for (int s = 0; s < layout.kindCount; ++s) {
+            if (layout.kinds[s] == b.kind) {
+                layout.pieces[s] -= static_cast<int>(lost);
+                break;
+            }
+        }
+        layout.waste += lost * m.PartArea[b.kind];
+    }
+}
+
 std::string CodeOf(const PatternLayout& layout) {
     std::string code;
     code.reserve(static_cast<std::size_t>(layout.blockCount) * kBlockCodeLength);
@@ -126,6 +145,7 @@ bool TripleSection(const PlanModel& m, int a, int b, int c, char orient, bool co
     out.kindCount = 3;
     out.waste = m.SheetArea - (pb * static_cast<std::int64_t>(m.PartArea[b]) +
                                pc * static_cast<std::int64_t>(m.PartArea[c]) + pa * areaA);
+    MakeCodable(m, out);
     return true;
 }
 
@@ -137,7 +157,9 @@ void MakeSinglePatterns(PlanModel& m) {
         const int q = m.PartQty[k];
         std::int64_t e = m.SheetArea;
         int n = 0;
-        std::string code;
+        PatternLayout best;  // the pattern taken so far, sized in full
+        best.kinds = {k, 0, 0};
+        best.kindCount = 1;
         for (int part = 0; part < 4; ++part) {
             if (part >= 2 && m.PartFixed[k] != 0) break;
             const Base base = SizeBase(m, k, part < 2 ? 'X' : 'Y', part % 2 == 0);
@@ -146,7 +168,8 @@ void MakeSinglePatterns(PlanModel& m) {
             if (baseWaste < e) {
                 e = baseWaste;
                 n = base.nx * base.ny;
-                code = BlockCode(Block{k, base.orient, base.nx, base.ny, 0, 0});
+                best.blocks[0] = Block{k, base.orient, base.nx, base.ny, 0, 0};
+                best.blockCount = 1;
             }
             const int lines = base.columns ? base.cols : base.rows;
             for (int t = 1; t <= lines; ++t) {
@@ -178,17 +201,21 @@ void MakeSinglePatterns(PlanModel& m) {
                 if (basePieces + f > q) break;
                 const std::int64_t waste = stripArea - f * area + side;
                 if (strip.found && waste < e) {
-                    code = BlockCode(kept);
-                    AppendBlockCode(code, strip.block);
+                    best.blocks[0] = kept;
+                    best.blocks[1] = strip.block;
+                    best.blockCount = 2;
                     n = basePieces + f;
                     e = waste;
                 }
             }
         }
+        best.pieces = {n, 0, 0};
+        best.waste = e;
+        MakeCodable(m, best);
         m.CandPieces[k] = {};
-        m.CandPieces[k][k] = n;
-        m.CandWaste[k] = static_cast<float>(e);
-        m.CandCode[k] = std::move(code);
+        m.CandPieces[k][k] = best.pieces[0];
+        m.CandWaste[k] = static_cast<float>(best.waste);
+        m.CandCode[k] = CodeOf(best);
     }
     InvalidateCandidateIndex(m);
 }
@@ -206,6 +233,7 @@ PairLayouts ComputePairPatterns(const PlanModel& m, int a, int b) {
         layout.waste = pair.waste;
         layout.blockCount = pair.blockCount;
         for (int i = 0; i < pair.blockCount; ++i) layout.blocks[i] = pair.blocks[i];
+        MakeCodable(m, layout);
     }
     return out;
 }

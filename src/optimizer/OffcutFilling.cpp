@@ -144,7 +144,7 @@ Offcut FindOffcut(const PlanModel& m, int p) {
 
 KindBlock FitKindBlock(PlanModel& m, int k, int w, int h, int x, int y) {
     for (int j = 1; j <= m.PartKinds; ++j) m.PartWork[j] = static_cast<float>(m.PartRem[j]);
-    const BlockFit f = BestBlockOfKind(m, k, w, h, x, y);
+    const BlockFit f = CodableFit(m, BestBlockOfKind(m, k, w, h, x, y), w, h);
     KindBlock out;
     if (f.found) {
         out.pieces = f.Pieces();

@@ -12,7 +12,8 @@ std::string BuildPage(PlanModel& m, int k) {
     for (int j = 1; j <= m.PartKinds; ++j) m.PartWork[j] = static_cast<float>(m.PartRem[j]);
 
     std::string code;
-    BlockFit first = BlockXCols(m, k, m.SheetLenK, m.SheetWidK, 0, 0);
+    BlockFit first =
+        CodableFit(m, BlockXCols(m, k, m.SheetLenK, m.SheetWidK, 0, 0), m.SheetLenK, m.SheetWidK);
     // With PartRem(k) below 0 the maker sizes a block of negative rows, which no code can
     // hold; such a kind gets no first block.
     if (first.block.nx < 0 || first.block.ny < 0) first = BlockFit{};
@@ -40,7 +41,7 @@ std::string BuildPage(PlanModel& m, int k) {
     std::size_t g = free.size();
     while (g >= 1) {
         const SheetRect r = free[g - 1];
-        const BlockFit f = BestBlock(m, r.w, r.h, r.x, r.y);
+        const BlockFit f = CodableFit(m, BestBlock(m, r.w, r.h, r.x, r.y), r.w, r.h);
         if (!f.found) {
             --g;
             continue;

@@ -70,9 +70,10 @@ PairLayout PairLayoutOf(const PlanModel& m, int a, int b, int w, int h, int x0, 
         if (nb == 0 && (!kStacked || combo > 0)) continue;
         for (int ta = depthA[kCombos[combo][0]]; ta >= 1; --ta) {
             const int tb = FitCount(along - ta * la.along, lb.along);
-            if (nb * tb > qb) break;
-            const std::int64_t waste = area - static_cast<std::int64_t>(na * ta) * areaA -
-                                       static_cast<std::int64_t>(nb * tb) * areaB;
+            const std::int64_t piecesB = static_cast<std::int64_t>(nb) * tb;
+            if (piecesB > qb) break;
+            const std::int64_t waste =
+                area - static_cast<std::int64_t>(na * ta) * areaA - piecesB * areaB;
             if (waste >= best) continue;
             best = waste;
             bestCombo = combo;

@@ -10,7 +10,8 @@
 namespace mako68 {
 
 // The least-waste two-block pattern found; found = false when no combination placed a piece.
-// Blocks without pieces are left out, so blockCount is 1 or 2 when found.
+// Blocks without pieces are left out, so blockCount is 1 or 2 when found. Blocks are sized in
+// full and may hold more lines than a code can; whoever stores them cuts them back.
 struct PairLayout {
     bool found = false;
     std::int64_t waste = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PlanFixtures.h"
 #include "optimizer/BlockCode.h"
 #include "optimizer/BlockMakers.h"
 #include "optimizer/PageBuilder.h"
@@ -124,6 +125,23 @@ TEST(BlockMakers, TiesGoToTheLowerKindAndTheEarlierMaker) {
     EXPECT_EQ(BestBlockOfKind(m, 2, 400, 1200, 0, 0).block, (Block{2, 'X', 1, 3, 0, 0}));
     m.PartWork[1] = 0;  // a kind with nothing free takes no part in BestBlock
     EXPECT_EQ(BestBlock(m, 1200, 400, 0, 0).block.kind, 2);
+}
+
+TEST(BlockMakers, SizedInFullThenCutToWhatACodeHolds) {
+    // Kind 1, an 8 x 6 strip, fits 305 x 266 times; 520 are free. In full its best block is one
+    // row of 305, less area than the one 150 x 100 piece of kind 2, which so wins. Counting
+    // only 255 cells a side would have made two rows of 255 and taken kind 1.
+    PlanModel m = testing::InputModel(2440, 1600, 0, {{8, 6, 520, 1}, {150, 100, 1, 1}});
+    m.PartWork[1] = 520;
+    m.PartWork[2] = 1;
+    EXPECT_EQ(BlockXCols(m, 1, 2440, 1600, 0, 0).block, (Block{1, 'X', 1, 266, 0, 0}));
+    const BlockFit rows = BlockXRows(m, 1, 2440, 1600, 0, 0);
+    EXPECT_EQ(rows.block, (Block{1, 'X', 305, 1, 0, 0}));
+    EXPECT_EQ(BestBlock(m, 2440, 1600, 0, 0).block, (Block{2, 'X', 1, 1, 0, 0}));
+    // Placed, the row is cut back to 255 pieces from the same corner.
+    const BlockFit placed = CodableFit(m, rows, 2440, 1600);
+    EXPECT_EQ(placed.block, (Block{1, 'X', 255, 1, 0, 0}));
+    EXPECT_EQ(placed.waste, 2440 * 1600 - 255 * 48);
 }
 
 TEST(BuildPage, FillsTheSheetGuillotineFashion) {

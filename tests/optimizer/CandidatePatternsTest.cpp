@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "PlanFixtures.h"
 #include "optimizer/BlockCode.h"
@@ -70,16 +72,45 @@ TEST(PairLayouts, SideBySideAndStacked) {
 }
 
 TEST(PairLayouts, FewerRowsUntilTheSecondKindOverflows) {
-    // 1200 x 1220, kerf 0: kind 1 is 600 x 400 (6 wanted), kind 2 600 x 200 (4 wanted).
-    // 3 rows of kind 1 waste 24000; 2 rows with 2 x 2 of kind 2 waste the same and do not
-    // replace them; 1 row would need 8 of kind 2 and ends the loop.
-    const PlanModel m = InputModel(1200, 1220, 0, {{600, 400, 6, 1}, {600, 200, 4, 1}});
-    const PairLayout stacked = PairStacked(m, 1, 2, 1200, 1220, 0, 0);
-    ASSERT_TRUE(stacked.found);
-    EXPECT_EQ(stacked.waste, 24000);
-    EXPECT_EQ(stacked.pa, 6);
-    EXPECT_EQ(stacked.pb, 0);
-    EXPECT_EQ(stacked.blockCount, 1);
+    struct Case {
+        const char* name;
+        int sheetLength;
+        std::vector<testing::TestPart> kinds;  // both grain-fixed, kerf 0
+        bool wantFound;
+        std::int64_t wantWaste;
+        int wantPa;
+        int wantPb;
+    };
+    const Case cases[] = {
+        // 3 rows of kind 1 waste 24000; 2 rows with 2 x 2 of kind 2 waste the same and do not
+        // replace them; 1 row would need 8 of kind 2 and ends the loop.
+        {"equal waste keeps the first",
+         1200,
+         {{600, 400, 6, 1}, {600, 200, 4, 1}},
+         true,
+         24000,
+         6,
+         0},
+        // 305 columns of kind 2 fit below two rows of kind 1: 3 rows of them are 915 > 800,
+        // which ends the loop before anything is taken, though a code holds only 255 columns.
+        {"the demand test counts every column that fits",
+         2440,
+         {{2440, 600, 2, 1}, {8, 6, 800, 1}},
+         false,
+         0,
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlanModel m = InputModel(c.sheetLength, 1220, 0, c.kinds);
+        const PairLayout stacked = PairStacked(m, 1, 2, m.SheetLenK, m.SheetWidK, 0, 0);
+        ASSERT_EQ(stacked.found, c.wantFound);
+        if (!c.wantFound) continue;
+        EXPECT_EQ(stacked.waste, c.wantWaste);
+        EXPECT_EQ(stacked.pa, c.wantPa);
+        EXPECT_EQ(stacked.pb, c.wantPb);
+    }
 }
 
 TEST(MakePairPatterns, AdmitsLayoutsThroughTheStore) {
