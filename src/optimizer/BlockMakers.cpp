@@ -45,8 +45,8 @@ bool Better(const BlockFit& f, std::int64_t best) {
 
 BlockFit CodableFit(const PlanModel& m, const BlockFit& f, int w, int h) {
     if (!f.found) return f;
-    return Make(m, f.block.kind, f.block.orient, w, h, f.block.x, f.block.y,
-                CodableBlock(f.block).nx, CodableBlock(f.block).ny);
+    const Block b = CodableBlock(f.block);
+    return Make(m, b.kind, b.orient, w, h, b.x, b.y, b.nx, b.ny);
 }
 
 BlockFit BlockXCols(const PlanModel& m, int k, int w, int h, int x, int y) {
