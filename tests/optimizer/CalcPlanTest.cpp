@@ -99,6 +99,7 @@ TEST(CalcPlan, EdgeTasksGiveSoundPlans) {
             params.level = level;
             const PlanModel m = Calculate(c.task, params);
             ExpectSoundPlan(m);
+            testing::ExpectSoundCandidates(m);
             for (int j = 1; j <= m.PartKinds; ++j) EXPECT_GE(m.PartWork[j], m.PartQty[j]) << j;
         }
     }
