@@ -57,7 +57,7 @@ public:
     GradientPanel* infoPanel() const { return pbt_; }  // PedPbt
     PageButton* pageButton() const { return ppage_; }  // Ppage
     QLabel* label(const char* name) const;             // by object name, e.g. "GjY"
-    // Room for the print buttons, left of the page commands.
+    // Room for the print buttons, on their own row before "打印参数设置".
     QHBoxLayout* printButtonBar() const { return printBar_; }
 
 signals:
@@ -65,6 +65,7 @@ signals:
     void pageTurned(int page);   // after a page change by the buttons or labels
     void adjustPlanRequested();  // "进行方案调整"
     void editDataRequested();    // "数据编辑窗口"
+    void settingsRequested();    // "打印参数设置"
     void statusTextRequested(const QString& text);
 
 protected:

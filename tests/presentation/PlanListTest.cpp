@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "PlanFixtures.h"
 #include "presentation/PlanList.h"
@@ -87,20 +89,46 @@ TEST(FillPlanList, ShorterPlanLeavesNoUtilisationOnSummaryRows) {
     for (int r = 3; r <= 5; ++r) EXPECT_TRUE(gf.text(r, 2).isEmpty()) << r;
 }
 
+TEST(PlanListPanel, ManyKindsScrollSidewaysWithEveryRowInView) {
+    std::vector<std::pair<int, int>> kinds(24, {100, 100});
+    PlanModel m = test::PlanOf(1000, 1000, kinds, {"01X010110001000", "02X010110001000"});
+    m.PagePieces[1][1] = 1;
+    m.PagePieces[2][2] = 1;
+    m.PartQty[1] = m.PartQty[2] = 1;
+    PlanListPanel panel;
+    panel.clearPlanList(m.PartKinds, m.MaxPages);
+    panel.showPlanList(AssemblePlan(m));
+    panel.layOut(12000, 9000);
+    panel.show();
+    QApplication::processEvents();
+
+    const PlanListGrid& gf = *panel.grid();
+    ASSERT_EQ(gf.rows(), 6);
+    EXPECT_TRUE(gf.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(gf.verticalScrollBar()->isVisible());
+    const int lastRow = gf.rows() - 2;  // the model's rows come after the heading row
+    EXPECT_LE(gf.rowViewportPosition(lastRow) + gf.rowHeight(lastRow), gf.viewport()->height());
+}
+
 struct LayoutCase {
     const char* name;
     int cols;
     int rows;
+    int columnsTwips;
     QRect panel;  // twips
     QRect grid;
 };
 
-// Window 12000 x 9000 twips, 15 twips a pixel, title 180 twips high.
+// Window 12000 x 9000 twips, 15 twips a pixel, title 180 twips high, scroll bars 240 thick.
 const LayoutCase kLayoutCases[] = {
     // 7 x 520 = 3640 is below half of 12000 - 780 = 11220, so the grid gets 5610.
-    {"few columns and rows", 6, 6, QRect(2895, 1397, 6090, 2790), QRect(240, 480, 5610, 1620)},
+    {"few columns and rows", 6, 6, 3320, QRect(2895, 1397, 6090, 2790),
+     QRect(240, 480, 5610, 1620)},
+    // 24 kinds: 14240 twips of columns in 11220 scroll sideways; the grid is one scroll bar
+    // taller, so its last row stays in view.
+    {"columns scroll", 27, 6, 14240, QRect(90, 1301, 11700, 3030), QRect(240, 480, 11220, 1860)},
     // 68 x 520 is capped at 11220; 1213 rows at 9000 x 0.698 = 6282, the top at 8 pixels.
-    {"capped", 67, 1213, QRect(90, 120, 11700, 7452), QRect(240, 480, 11220, 6282)},
+    {"capped", 67, 1213, 35040, QRect(90, 120, 11700, 7452), QRect(240, 480, 11220, 6282)},
 };
 
 TEST(PlanListLayout, PanelAndGridFollowTheGridSize) {
@@ -109,6 +137,8 @@ TEST(PlanListLayout, PanelAndGridFollowTheGridSize) {
         PlanListLayoutInput in;
         in.gridCols = c.cols;
         in.gridRows = c.rows;
+        in.columnsTwips = c.columnsTwips;
+        in.scrollBarTwips = 240;
         in.title = QSize(3000, 180);
         in.caption = QSize(1500, 180);
         in.value = QSize(900, 180);
