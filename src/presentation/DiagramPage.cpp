@@ -38,6 +38,7 @@ QLabel* AddFigure(QHBoxLayout* row, QWidget* parent, const QString& caption, con
 DiagramPage::DiagramPage(QWidget* parent)
     : GradientPanel(parent),
       box_(new DiagramBox(this)),
+      imgZZDY_(new QLabel(QStringLiteral("正在打印 ......"), box_)),
       pbt_(new GradientPanel(this)),
       ppage_(new PageButton(pbt_)),
       labQy_(nullptr),
@@ -45,6 +46,15 @@ DiagramPage::DiagramPage(QWidget* parent)
       printBar_(new QHBoxLayout) {
     setObjectName(QStringLiteral("PedPrn"));
     box_->setObjectName(QStringLiteral("PT"));
+    imgZZDY_->setObjectName(QStringLiteral("ImgZZDY"));
+    imgZZDY_->setAlignment(Qt::AlignCenter);
+    imgZZDY_->setStyleSheet(QStringLiteral(
+        "background: #FFF8E0; color: #804000; border: 2px solid #C08040; padding: 10px 18px"));
+    imgZZDY_->setMouseTracking(true);
+    imgZZDY_->installEventFilter(this);
+    imgZZDY_->hide();
+    box_->setMouseTracking(true);
+    box_->installEventFilter(this);
     pbt_->setObjectName(QStringLiteral("PedPbt"));
     ppage_->setObjectName(QStringLiteral("Ppage"));
     applyFrameColors(kDefaultFrameColorA, kDefaultFrameColorB);
@@ -186,6 +196,7 @@ void DiagramPage::nextPage() {
 
 void DiagramPage::turnTo(int page) {
     if (page < 1) return;
+    imgZZDY_->hide();
     ppage_->setCaption(nav_.pageButtonCaption());
     label("Pages")->setText(nav_.pagesCaption());
     drawPage(page);
@@ -200,6 +211,17 @@ void DiagramPage::layOut(int width, int height) {
 void DiagramPage::resizeEvent(QResizeEvent* event) {
     GradientPanel::resizeEvent(event);
     arrange(width(), height());
+}
+
+void DiagramPage::showPrintingPicture() {
+    placePrintingPicture();
+    imgZZDY_->show();
+    imgZZDY_->raise();
+}
+
+void DiagramPage::placePrintingPicture() {
+    imgZZDY_->adjustSize();
+    imgZZDY_->move((box_->width() - imgZZDY_->width()) / 2, box_->height() * 4 / 10);
 }
 
 void DiagramPage::arrange(int width, int height) {
@@ -217,6 +239,10 @@ void DiagramPage::arrange(int width, int height) {
 }
 
 bool DiagramPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && (watched == box_ || watched == imgZZDY_)) {
+        imgZZDY_->hide();
+    }
+    if (event->type() == QEvent::Resize && watched == box_) placePrintingPicture();
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* link = static_cast<QWidget*>(watched);

@@ -53,6 +53,11 @@ public:
     // the box's space (PtMaxW x PtMaxH) follows from it. A resize lays it out again.
     void layOut(int width, int height);
 
+    // ImgZZDY: shown over the diagram while it is printed, centred across the box with its top
+    // at 0.4 of the box's height; the mouse moving over the box or a page change hides it.
+    void showPrintingPicture();
+    QLabel* printingPicture() const { return imgZZDY_; }
+
     DiagramBox* box() const { return box_; }           // PT
     GradientPanel* infoPanel() const { return pbt_; }  // PedPbt
     PageButton* pageButton() const { return ppage_; }  // Ppage
@@ -75,6 +80,7 @@ protected:
 private:
     void turnTo(int page);
     void arrange(int width, int height);
+    void placePrintingPicture();
 
     const PlanModel* model_ = nullptr;
     std::function<MaterialTexts()> material_;
@@ -82,6 +88,7 @@ private:
     PageNavigator nav_;
 
     DiagramBox* box_;
+    QLabel* imgZZDY_;
     GradientPanel* pbt_;
     PageButton* ppage_;
     QLabel* labQy_;

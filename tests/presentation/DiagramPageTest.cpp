@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <functional>
 
 #include "PlanFixtures.h"
 #include "presentation/DiagramPage.h"
@@ -150,6 +151,36 @@ TEST_F(ThreePages, WidestFiguresAndEveryCommandFitThePanel) {
     EXPECT_EQ(config->text(), QStringLiteral("打印参数设置"));
     config->click();
     EXPECT_EQ(settings, 1);
+}
+
+TEST_F(ThreePages, PrintingPictureGoesWithTheMouseOrAPageChange) {
+    QLabel* picture = page.printingPicture();
+    ASSERT_EQ(picture->parentWidget(), page.box());
+    EXPECT_TRUE(picture->isHidden());
+    const auto move = [](QWidget* w) {
+        const QPointF at = QRectF(w->rect()).center();
+        QMouseEvent event(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &event);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> hide;
+    } ways[] = {
+        {"mouse over the diagram", [&] { move(page.box()); }},
+        {"mouse over the picture", [&] { move(picture); }},
+        {"next page", [&] { Click(page.label("LabHy"), Qt::LeftButton); }},
+        {"page button", [&] { Click(page.pageButton(), Qt::LeftButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        page.showPrintingPicture();
+        EXPECT_FALSE(picture->isHidden());
+        EXPECT_EQ(picture->x(), (page.box()->width() - picture->width()) / 2);
+        EXPECT_EQ(picture->y(), page.box()->height() * 4 / 10);
+        way.hide();
+        EXPECT_TRUE(picture->isHidden());
+    }
 }
 
 TEST_F(ThreePages, AClickOnTheDiagramAsksForThePlanList) {
