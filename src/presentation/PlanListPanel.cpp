@@ -84,6 +84,11 @@ PlanListPanel::PlanListPanel(QWidget* parent)
       value_(new QLabel(this)),
       goEdit_(new QPushButton(QStringLiteral("回到数据编辑"), this)),
       goPic_(new QPushButton(QStringLiteral("查看方案图表"), this)) {
+    title_->setObjectName(QStringLiteral("LabFaQdBtZ"));
+    caption_->setObjectName(QStringLiteral("Lablyl"));
+    value_->setObjectName(QStringLiteral("CLlyl"));
+    goEdit_->setObjectName(QStringLiteral("ComGoEdit"));
+    goPic_->setObjectName(QStringLiteral("ComGoPicP"));
     QFont titleFont = title_->font();
     titleFont.setBold(true);
     title_->setFont(titleFont);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "PlanFixtures.h"
@@ -108,6 +109,42 @@ TEST(PlanListPanel, ManyKindsScrollSidewaysWithEveryRowInView) {
     EXPECT_FALSE(gf.verticalScrollBar()->isVisible());
     const int lastRow = gf.rows() - 2;  // the model's rows come after the heading row
     EXPECT_LE(gf.rowViewportPosition(lastRow) + gf.rowHeight(lastRow), gf.viewport()->height());
+}
+
+TEST(PlanListPanel, CaptionsTooltipsAndColours) {
+    PlanListPanel panel;
+    const struct {
+        const char* name;
+        const char* text;
+        const char* tip;
+        QColor colour;  // of a label's text
+    } controls[] = {
+        {"LabFaQdBtZ", "=== 下料方案清单 ===", "", QColor(0, 0, 0x80)},
+        {"Lablyl", "材料利用率：", "最后一块可用零料,不计入总体材料利用率", QColor(0, 0, 0x80)},
+        {"CLlyl", "", "", QColor(0xFF, 0, 0)},
+        {"ComGoEdit", "回到数据编辑", "点一下这里,返回到数据编辑窗口", QColor()},
+        {"ComGoPicP", "查看方案图表", "点一下这里,进入到方案图表浏览及打印窗口", QColor()},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.name);
+        auto* w = panel.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.tip));
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), c.colour);
+        } else {
+            EXPECT_EQ(qobject_cast<QPushButton*>(w)->text(), QString::fromUtf8(c.text));
+        }
+    }
+    int edit = 0;
+    int diagrams = 0;
+    QObject::connect(&panel, &PlanListPanel::goEditClicked, [&edit] { ++edit; });
+    QObject::connect(&panel, &PlanListPanel::goDiagramsClicked, [&diagrams] { ++diagrams; });
+    panel.goEditButton()->click();
+    panel.goDiagramsButton()->click();
+    EXPECT_EQ(edit, 1);
+    EXPECT_EQ(diagrams, 1);
 }
 
 struct LayoutCase {
