@@ -180,6 +180,8 @@ void fMain::ConnectPages() {
     connect(pedDg_, &DataPage::CurrentTaskChanged, this, &fMain::FollowTask);
     connect(pedDg_, &DataPage::DataPageWanted, this, [this] { TurnPg(kDataPage); });
     connect(pedDg_, &DataPage::MouseOverPage, this, [this] { ShowStatus(StandardStatusText()); });
+    connect(diagramPage_, &DiagramPage::settingsRequested, this,
+            [this] { RunControl(QStringLiteral("ConfigP")); });
 }
 
 void fMain::LayOutPages() {

@@ -10,7 +10,7 @@
 namespace mako68 {
 namespace {
 
-constexpr int kInfoPanelHeight = 64;  // PedPbt, logical pixels
+constexpr int kInfoPanelHeight = 88;  // PedPbt, logical pixels
 constexpr WinColor kValueColor = 0x800000;
 constexpr int kFigureGap = 10;
 
@@ -38,6 +38,7 @@ QLabel* AddFigure(QHBoxLayout* row, QWidget* parent, const QString& caption, con
 DiagramPage::DiagramPage(QWidget* parent)
     : GradientPanel(parent),
       box_(new DiagramBox(this)),
+      imgZZDY_(new QLabel(QStringLiteral("正在打印 ......"), box_)),
       pbt_(new GradientPanel(this)),
       ppage_(new PageButton(pbt_)),
       labQy_(nullptr),
@@ -45,6 +46,15 @@ DiagramPage::DiagramPage(QWidget* parent)
       printBar_(new QHBoxLayout) {
     setObjectName(QStringLiteral("PedPrn"));
     box_->setObjectName(QStringLiteral("PT"));
+    imgZZDY_->setObjectName(QStringLiteral("ImgZZDY"));
+    imgZZDY_->setAlignment(Qt::AlignCenter);
+    imgZZDY_->setStyleSheet(QStringLiteral(
+        "background: #FFF8E0; color: #804000; border: 2px solid #C08040; padding: 10px 18px"));
+    imgZZDY_->setMouseTracking(true);
+    imgZZDY_->installEventFilter(this);
+    imgZZDY_->hide();
+    box_->setMouseTracking(true);
+    box_->installEventFilter(this);
     pbt_->setObjectName(QStringLiteral("PedPbt"));
     ppage_->setObjectName(QStringLiteral("Ppage"));
     applyFrameColors(kDefaultFrameColorA, kDefaultFrameColorB);
@@ -52,13 +62,17 @@ DiagramPage::DiagramPage(QWidget* parent)
     QFont small = pbt_->font();
     small.setPointSizeF(9);
     pbt_->setFont(small);
+    // Three rows, so a material name of full length and the print commands all keep their room:
+    // the page's figures, then navigation with the plan's figures, then printing.
     auto* rows = new QVBoxLayout(pbt_);
     rows->setContentsMargins(10, 4, 10, 4);
-    rows->setSpacing(4);
+    rows->setSpacing(3);
     auto* figures = new QHBoxLayout;
     auto* navigation = new QHBoxLayout;
+    auto* printing = new QHBoxLayout;
     rows->addLayout(figures);
     rows->addLayout(navigation);
+    rows->addLayout(printing);
 
     AddFigure(figures, pbt_, QStringLiteral("材料名称:"), "LabCLMC");
     AddFigure(figures, pbt_, QStringLiteral("板料规格:"), "LabCLLW");
@@ -69,8 +83,6 @@ DiagramPage::DiagramPage(QWidget* parent)
     AddLabel(figures, pbt_, QStringLiteral("块"));
     figures->addSpacing(kFigureGap);
     AddFigure(figures, pbt_, QStringLiteral("块利用率:"), "LabCLlyl");
-    AddFigure(figures, pbt_, QStringLiteral("总利用率:"), "LabZLyL", "LabZdLyLts");
-    AddFigure(figures, pbt_, QStringLiteral("用料总数:"), "LabCLzKs", "LabYLZSts");
     figures->addStretch();
 
     labQy_ = AddLabel(navigation, pbt_, QStringLiteral("前页"), "LabQy");
@@ -80,14 +92,22 @@ DiagramPage::DiagramPage(QWidget* parent)
     AddLabel(navigation, pbt_, nav_.pagesCaption(), "Pages");
     navigation->addSpacing(kFigureGap);
     AddLabel(navigation, pbt_, PageNavigator::PageCountCaption(1), "GjY");
+    navigation->addSpacing(2 * kFigureGap);
+    AddFigure(navigation, pbt_, QStringLiteral("总利用率:"), "LabZLyL", "LabZdLyLts");
+    AddFigure(navigation, pbt_, QStringLiteral("用料总数:"), "LabCLzKs", "LabYLZSts");
     navigation->addStretch();
-    navigation->addLayout(printBar_);
     auto* adjust = new QPushButton(QStringLiteral("进行方案调整"), pbt_);
     adjust->setObjectName(QStringLiteral("ComGoFaTz"));
     auto* edit = new QPushButton(QStringLiteral("数据编辑窗口"), pbt_);
     edit->setObjectName(QStringLiteral("ComEditWin"));
     navigation->addWidget(adjust);
     navigation->addWidget(edit);
+
+    printing->addLayout(printBar_);
+    auto* config = new QPushButton(QStringLiteral("打印参数设置"), pbt_);
+    config->setObjectName(QStringLiteral("ConfigP"));
+    printing->addWidget(config);
+    printing->addStretch();
 
     for (QLabel* link : {labQy_, labHy_}) {
         link->setCursor(Qt::PointingHandCursor);
@@ -104,6 +124,7 @@ DiagramPage::DiagramPage(QWidget* parent)
     });
     connect(adjust, &QPushButton::clicked, this, &DiagramPage::adjustPlanRequested);
     connect(edit, &QPushButton::clicked, this, &DiagramPage::editDataRequested);
+    connect(config, &QPushButton::clicked, this, &DiagramPage::settingsRequested);
 
     addFramedChild(box_);
     addFramedChild(pbt_);
@@ -175,6 +196,7 @@ void DiagramPage::nextPage() {
 
 void DiagramPage::turnTo(int page) {
     if (page < 1) return;
+    imgZZDY_->hide();
     ppage_->setCaption(nav_.pageButtonCaption());
     label("Pages")->setText(nav_.pagesCaption());
     drawPage(page);
@@ -189,6 +211,17 @@ void DiagramPage::layOut(int width, int height) {
 void DiagramPage::resizeEvent(QResizeEvent* event) {
     GradientPanel::resizeEvent(event);
     arrange(width(), height());
+}
+
+void DiagramPage::showPrintingPicture() {
+    placePrintingPicture();
+    imgZZDY_->show();
+    imgZZDY_->raise();
+}
+
+void DiagramPage::placePrintingPicture() {
+    imgZZDY_->adjustSize();
+    imgZZDY_->move((box_->width() - imgZZDY_->width()) / 2, box_->height() * 4 / 10);
 }
 
 void DiagramPage::arrange(int width, int height) {
@@ -206,6 +239,10 @@ void DiagramPage::arrange(int width, int height) {
 }
 
 bool DiagramPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && (watched == box_ || watched == imgZZDY_)) {
+        imgZZDY_->hide();
+    }
+    if (event->type() == QEvent::Resize && watched == box_) placePrintingPicture();
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* link = static_cast<QWidget*>(watched);

@@ -53,11 +53,16 @@ public:
     // the box's space (PtMaxW x PtMaxH) follows from it. A resize lays it out again.
     void layOut(int width, int height);
 
+    // ImgZZDY: shown over the diagram while it is printed, centred across the box with its top
+    // at 0.4 of the box's height; the mouse moving over the box or a page change hides it.
+    void showPrintingPicture();
+    QLabel* printingPicture() const { return imgZZDY_; }
+
     DiagramBox* box() const { return box_; }           // PT
     GradientPanel* infoPanel() const { return pbt_; }  // PedPbt
     PageButton* pageButton() const { return ppage_; }  // Ppage
     QLabel* label(const char* name) const;             // by object name, e.g. "GjY"
-    // Room for the print buttons, left of the page commands.
+    // Room for the print buttons, on their own row before "打印参数设置".
     QHBoxLayout* printButtonBar() const { return printBar_; }
 
 signals:
@@ -65,6 +70,7 @@ signals:
     void pageTurned(int page);   // after a page change by the buttons or labels
     void adjustPlanRequested();  // "进行方案调整"
     void editDataRequested();    // "数据编辑窗口"
+    void settingsRequested();    // "打印参数设置"
     void statusTextRequested(const QString& text);
 
 protected:
@@ -74,6 +80,7 @@ protected:
 private:
     void turnTo(int page);
     void arrange(int width, int height);
+    void placePrintingPicture();
 
     const PlanModel* model_ = nullptr;
     std::function<MaterialTexts()> material_;
@@ -81,6 +88,7 @@ private:
     PageNavigator nav_;
 
     DiagramBox* box_;
+    QLabel* imgZZDY_;
     GradientPanel* pbt_;
     PageButton* ppage_;
     QLabel* labQy_;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 #include "core/NumberText.h"
@@ -41,7 +42,13 @@ PlanListLayout ComputePlanListLayout(const PlanListLayoutInput& in) {
     const double maxW = in.formW - 52.0 * in.twipsX;
     double w = std::min((in.gridCols + 1.0) * in.colWidthTwips, maxW);
     w = std::max(w, static_cast<double>(RoundHalfEven(maxW) / 2));
-    const double h = std::min(double(in.rowHeightTwips) * in.gridRows, in.formH * 0.698);
+    // Columns wider than the grid bring a scroll bar under the rows, which would hide the last
+    // row; the grid grows by it (a grid cut at its cap scrolls anyway, and is narrower for it).
+    const double maxH = in.formH * 0.698;
+    double rowsH = double(in.rowHeightTwips) * in.gridRows;
+    const double inner = rowsH > maxH ? w - in.scrollBarTwips : w;
+    if (in.columnsTwips > inner) rowsH += in.scrollBarTwips;
+    const double h = std::min(rowsH, maxH);
 
     const double panelH = h + 1170;
     const double panelTop = std::max((in.formH * 0.698 - panelH) / 2.5, 8.0 * in.twipsY);
@@ -77,6 +84,11 @@ PlanListPanel::PlanListPanel(QWidget* parent)
       value_(new QLabel(this)),
       goEdit_(new QPushButton(QStringLiteral("回到数据编辑"), this)),
       goPic_(new QPushButton(QStringLiteral("查看方案图表"), this)) {
+    title_->setObjectName(QStringLiteral("LabFaQdBtZ"));
+    caption_->setObjectName(QStringLiteral("Lablyl"));
+    value_->setObjectName(QStringLiteral("CLlyl"));
+    goEdit_->setObjectName(QStringLiteral("ComGoEdit"));
+    goPic_->setObjectName(QStringLiteral("ComGoPicP"));
     QFont titleFont = title_->font();
     titleFont.setBold(true);
     title_->setFont(titleFont);
@@ -108,6 +120,9 @@ void PlanListPanel::layOut(int formWTwips, int formHTwips) {
     in.gridRows = grid_->rows();
     in.colWidthTwips = grid_->colWidthTwips(3);
     in.rowHeightTwips = grid_->rowHeightTwips();
+    for (int c = 0; c < grid_->cols(); ++c) in.columnsTwips += grid_->colWidthTwips(c);
+    in.scrollBarTwips =
+        grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_) * 15;
     in.formW = formWTwips;
     in.formH = formHTwips;
     in.title = LineTwipsOf(title_);

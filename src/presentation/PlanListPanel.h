@@ -21,7 +21,9 @@ struct PlanListLayoutInput {
     int gridRows = 0;
     int colWidthTwips = 520;  // of column 3
     int rowHeightTwips = 270;
-    int formW = 12000;  // the main window's layout width and height
+    int columnsTwips = 0;    // all columns together
+    int scrollBarTwips = 0;  // the thickness of a scroll bar
+    int formW = 12000;       // the main window's layout width and height
     int formH = 9000;
     int twipsX = 15;
     int twipsY = 15;

@@ -86,6 +86,7 @@ TEST_F(MainWindowPlan, QuitCalStopsTheCalculationOnTheDataPage) {
         EXPECT_TRUE(top == overlay || overlay->isAncestorOf(top))
             << overlay->objectName().toStdString();
     }
+    MainWindowFixture::Shot(&w, QStringLiteral("calculating"));
     w.QuitCal()->click();
     EXPECT_EQ(w.CurrentPage(), kDataPage);
     EXPECT_FALSE(w.Pmsg()->isVisible());

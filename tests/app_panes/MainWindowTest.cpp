@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -158,6 +159,7 @@ TEST(MainWindow, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
         {"BarCONFIG", MainCommand::Settings},
         {"SbPformat", MainCommand::Settings},
         {"LabDyCsSz", MainCommand::Settings},
+        {"ConfigP", MainCommand::Settings},
         {"SbPrinter", MainCommand::PrinterSetup},
         {"BarHELP", MainCommand::Help},
         {"LabSySm", MainCommand::Help},
@@ -171,6 +173,8 @@ TEST(MainWindow, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
         const QString control = QString::fromUtf8(c.control);
         if (control.startsWith(QStringLiteral("Bar")) || control.startsWith(QStringLiteral("Sb"))) {
             Key(control, w);
+        } else if (auto* button = w.findChild<QPushButton*>(control)) {
+            button->click();
         } else {
             ClickControl(control, w);
         }

@@ -111,6 +111,58 @@ TEST(MainToolbar, EightButtonsWithTheirKeysTooltipsAndMenus) {
     }
 }
 
+TEST(SidePane, CaptionsAndTooltips) {
+    SidePane pane;
+    const QString calc = QStringLiteral("按这里进行下料方案的计算处理");
+    const QString toggle = QStringLiteral("按这里进行“帮助”与“菜单”的显示方式切换");
+    const struct {
+        const char* name;
+        QString text;
+        QString tip;
+    } controls[] = {
+        {"ImgT1", {}, calc},
+        {"Label1", QStringLiteral("方案"), calc},
+        {"ImgT2(0)", {}, toggle},
+        {"ImgT2(1)", {}, toggle},
+        {"Label3", QStringLiteral("帮助"), toggle},
+        {"ImgT3", {}, QStringLiteral("退出程序")},
+        {"Label4", QStringLiteral("退出"), QStringLiteral("退出程序")},
+        {"ChkC(1)", QStringLiteral("深度搜索(很费时间)"), {}},
+        {"ChkC(0)", QStringLiteral("调控程度"), {}},
+        {"LabCpSjK", QStringLiteral("产品数据库"), {}},
+        {"LabDyCsSz", QStringLiteral("打印参数设置"), {}},
+        {"LabFaQd", QStringLiteral("方案清单"), {}},
+        {"LabFaTz", QStringLiteral("方案调整"), {}},
+        {"LabSySm", QStringLiteral("使用说明"), {}},
+        {"ImgCxGx", {}, QStringLiteral("程序网上更新")},
+        {"LabSjK", QStringLiteral("网站联系"), {}},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.name);
+        auto* w = pane.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->toolTip(), c.tip);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->text(), c.text);
+        }
+        if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            EXPECT_EQ(box->text(), c.text);
+        }
+    }
+    QStringList scale;
+    for (const QLabel* label : pane.findChild<QWidget*>(QStringLiteral("Picture2"))
+                                   ->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->objectName().isEmpty()) scale << label->text();
+    }
+    EXPECT_EQ(scale, (QStringList{QStringLiteral("低"), QStringLiteral("<-- 计算精度 -->"),
+                                  QStringLiteral("高"), QStringLiteral("快"),
+                                  QStringLiteral("<-- 计算速度 -->"), QStringLiteral("慢")}));
+    EXPECT_EQ(pane.SLid()->minimum(), 0);
+    EXPECT_EQ(pane.SLid()->maximum(), 10);
+    EXPECT_EQ(pane.HBfB()->minimum(), 0);
+    EXPECT_EQ(pane.HBfB()->maximum(), 50);
+}
+
 TEST(SidePane, HelpAndMenuToggleAndTheParametersMarkThePlanStale) {
     SidePane pane;
     pane.LayOut(QSize(240, 514));

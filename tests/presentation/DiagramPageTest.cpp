@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <functional>
 
 #include "PlanFixtures.h"
 #include "presentation/DiagramPage.h"
@@ -62,10 +64,10 @@ TEST_F(ThreePages, DrawPageFillsTheFigures) {
     EXPECT_EQ(page.pageButton()->toolTip(), QStringLiteral("按左右鼠标键可前后翻页"));
 
     // The box keeps its corner and takes the sheet's proportions within the space left above
-    // the figures panel: 776 x 408 pixels, so the 2:1 sheet is fitted to the width.
+    // the figures panel: 776 x 392 pixels, so the 2:1 sheet is fitted to the width.
     EXPECT_EQ(page.box()->pos(), QPoint(8, 8));
     EXPECT_EQ(page.box()->size(), QSize(776, 388));
-    EXPECT_EQ(page.infoPanel()->geometry(), QRect(8, 440, 776, 64));
+    EXPECT_EQ(page.infoPanel()->geometry(), QRect(8, 416, 776, 88));
 
     PlanList list;
     list.overallShown = true;
@@ -113,6 +115,72 @@ TEST_F(ThreePages, ButtonsAndLabelsWalkThePagesAndWrap) {
     page.resetPageCaptions();
     EXPECT_EQ(page.pageButton()->caption(), QStringLiteral("1"));
     EXPECT_EQ(Text("Pages"), QStringLiteral("第 1 页"));
+}
+
+TEST_F(ThreePages, WidestFiguresAndEveryCommandFitThePanel) {
+    page.setMaterialSource([] {
+        return MaterialTexts{QStringLiteral("十六个字的板材名称十六个字的板材"),
+                             QStringLiteral(" 28671"), QStringLiteral(" 28671"),
+                             QStringLiteral("12.5")};
+    });
+    m.PageSheets[1] = 32767;
+    m.PageUtilText[1] = "100.0%";
+    PlanList list;
+    list.overallShown = true;
+    list.overallText = "100.00%";
+    list.totalSheetsText = "32767";
+    page.setOverallFigures(list);
+    page.setPageCountCaption(1200);
+    page.drawPage(1);
+    page.pageButton()->setCaption(QStringLiteral(" 1200"));
+    page.show();
+    QCoreApplication::processEvents();
+
+    const QRect inside = page.infoPanel()->rect();
+    for (QWidget* w : page.infoPanel()->findChildren<QWidget*>()) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(inside.contains(w->geometry()));
+        EXPECT_GE(w->width(), w->sizeHint().width());
+        EXPECT_GE(w->height(), w->sizeHint().height());
+    }
+
+    int settings = 0;
+    QObject::connect(&page, &DiagramPage::settingsRequested, [&settings] { ++settings; });
+    auto* config = page.infoPanel()->findChild<QPushButton*>(QStringLiteral("ConfigP"));
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->text(), QStringLiteral("打印参数设置"));
+    config->click();
+    EXPECT_EQ(settings, 1);
+}
+
+TEST_F(ThreePages, PrintingPictureGoesWithTheMouseOrAPageChange) {
+    QLabel* picture = page.printingPicture();
+    ASSERT_EQ(picture->parentWidget(), page.box());
+    EXPECT_TRUE(picture->isHidden());
+    const auto move = [](QWidget* w) {
+        const QPointF at = QRectF(w->rect()).center();
+        QMouseEvent event(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &event);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> hide;
+    } ways[] = {
+        {"mouse over the diagram", [&] { move(page.box()); }},
+        {"mouse over the picture", [&] { move(picture); }},
+        {"next page", [&] { Click(page.label("LabHy"), Qt::LeftButton); }},
+        {"page button", [&] { Click(page.pageButton(), Qt::LeftButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        page.showPrintingPicture();
+        EXPECT_FALSE(picture->isHidden());
+        EXPECT_EQ(picture->x(), (page.box()->width() - picture->width()) / 2);
+        EXPECT_EQ(picture->y(), page.box()->height() * 4 / 10);
+        way.hide();
+        EXPECT_TRUE(picture->isHidden());
+    }
 }
 
 TEST_F(ThreePages, AClickOnTheDiagramAsksForThePlanList) {

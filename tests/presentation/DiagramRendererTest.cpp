@@ -27,6 +27,20 @@ const FitCase kFitCases[] = {
     {0, 1220, 8000, 3000, {}},
 };
 
+TEST(PadLeft, BlanksInFrontUpToTheWidth) {
+    const struct {
+        int n;
+        const char* text;
+        const char* padded;
+    } cases[] = {
+        {2, "7", " 7"}, {2, "12", "12"}, {2, "123", "123"}, {4, "", "    "}, {0, "5", "5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PadLeft(c.n, QString::fromLatin1(c.text)), QString::fromLatin1(c.padded))
+            << c.n << " '" << c.text << "'";
+    }
+}
+
 TEST(FitDiagramBox, FollowsTheSheetsProportions) {
     for (const FitCase& c : kFitCases) {
         SCOPED_TRACE(testing::Message() << c.len << " x " << c.wid);

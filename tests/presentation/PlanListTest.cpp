@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 
 #include "PlanFixtures.h"
 #include "presentation/PlanList.h"
@@ -87,20 +90,82 @@ TEST(FillPlanList, ShorterPlanLeavesNoUtilisationOnSummaryRows) {
     for (int r = 3; r <= 5; ++r) EXPECT_TRUE(gf.text(r, 2).isEmpty()) << r;
 }
 
+TEST(PlanListPanel, ManyKindsScrollSidewaysWithEveryRowInView) {
+    std::vector<std::pair<int, int>> kinds(24, {100, 100});
+    PlanModel m = test::PlanOf(1000, 1000, kinds, {"01X010110001000", "02X010110001000"});
+    m.PagePieces[1][1] = 1;
+    m.PagePieces[2][2] = 1;
+    m.PartQty[1] = m.PartQty[2] = 1;
+    PlanListPanel panel;
+    panel.clearPlanList(m.PartKinds, m.MaxPages);
+    panel.showPlanList(AssemblePlan(m));
+    panel.layOut(12000, 9000);
+    panel.show();
+    QApplication::processEvents();
+
+    const PlanListGrid& gf = *panel.grid();
+    ASSERT_EQ(gf.rows(), 6);
+    EXPECT_TRUE(gf.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(gf.verticalScrollBar()->isVisible());
+    const int lastRow = gf.rows() - 2;  // the model's rows come after the heading row
+    EXPECT_LE(gf.rowViewportPosition(lastRow) + gf.rowHeight(lastRow), gf.viewport()->height());
+}
+
+TEST(PlanListPanel, CaptionsTooltipsAndColours) {
+    PlanListPanel panel;
+    const struct {
+        const char* name;
+        const char* text;
+        const char* tip;
+        QColor colour;  // of a label's text
+    } controls[] = {
+        {"LabFaQdBtZ", "=== 下料方案清单 ===", "", QColor(0, 0, 0x80)},
+        {"Lablyl", "材料利用率：", "最后一块可用零料,不计入总体材料利用率", QColor(0, 0, 0x80)},
+        {"CLlyl", "", "", QColor(0xFF, 0, 0)},
+        {"ComGoEdit", "回到数据编辑", "点一下这里,返回到数据编辑窗口", QColor()},
+        {"ComGoPicP", "查看方案图表", "点一下这里,进入到方案图表浏览及打印窗口", QColor()},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.name);
+        auto* w = panel.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.tip));
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), c.colour);
+        } else {
+            EXPECT_EQ(qobject_cast<QPushButton*>(w)->text(), QString::fromUtf8(c.text));
+        }
+    }
+    int edit = 0;
+    int diagrams = 0;
+    QObject::connect(&panel, &PlanListPanel::goEditClicked, [&edit] { ++edit; });
+    QObject::connect(&panel, &PlanListPanel::goDiagramsClicked, [&diagrams] { ++diagrams; });
+    panel.goEditButton()->click();
+    panel.goDiagramsButton()->click();
+    EXPECT_EQ(edit, 1);
+    EXPECT_EQ(diagrams, 1);
+}
+
 struct LayoutCase {
     const char* name;
     int cols;
     int rows;
+    int columnsTwips;
     QRect panel;  // twips
     QRect grid;
 };
 
-// Window 12000 x 9000 twips, 15 twips a pixel, title 180 twips high.
+// Window 12000 x 9000 twips, 15 twips a pixel, title 180 twips high, scroll bars 240 thick.
 const LayoutCase kLayoutCases[] = {
     // 7 x 520 = 3640 is below half of 12000 - 780 = 11220, so the grid gets 5610.
-    {"few columns and rows", 6, 6, QRect(2895, 1397, 6090, 2790), QRect(240, 480, 5610, 1620)},
+    {"few columns and rows", 6, 6, 3320, QRect(2895, 1397, 6090, 2790),
+     QRect(240, 480, 5610, 1620)},
+    // 24 kinds: 14240 twips of columns in 11220 scroll sideways; the grid is one scroll bar
+    // taller, so its last row stays in view.
+    {"columns scroll", 27, 6, 14240, QRect(90, 1301, 11700, 3030), QRect(240, 480, 11220, 1860)},
     // 68 x 520 is capped at 11220; 1213 rows at 9000 x 0.698 = 6282, the top at 8 pixels.
-    {"capped", 67, 1213, QRect(90, 120, 11700, 7452), QRect(240, 480, 11220, 6282)},
+    {"capped", 67, 1213, 35040, QRect(90, 120, 11700, 7452), QRect(240, 480, 11220, 6282)},
 };
 
 TEST(PlanListLayout, PanelAndGridFollowTheGridSize) {
@@ -109,6 +174,8 @@ TEST(PlanListLayout, PanelAndGridFollowTheGridSize) {
         PlanListLayoutInput in;
         in.gridCols = c.cols;
         in.gridRows = c.rows;
+        in.columnsTwips = c.columnsTwips;
+        in.scrollBarTwips = 240;
         in.title = QSize(3000, 180);
         in.caption = QSize(1500, 180);
         in.value = QSize(900, 180);

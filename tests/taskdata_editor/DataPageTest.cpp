@@ -79,6 +79,64 @@ protected:
     std::unique_ptr<DataPage> page_;
 };
 
+TEST_F(DataPageTest, CaptionsTooltipsAndColours) {
+    const struct {
+        const char* name;
+        QString text;
+        QString tip;
+    } controls[] = {
+        {"LblTab", QStringLiteral("下料任务数据表:"),
+         QStringLiteral("按右边的箭头处可展开数据表目录,供选择")},
+        {"DbList", {}, QStringLiteral("点这里可以选择现有的数据表")},
+        {"TabMC", QStringLiteral("NONAME"), QStringLiteral("在这里可以修改数据表的名称")},
+        {"ComNewTab1", QStringLiteral("新建表"), QStringLiteral("新建一个下料单")},
+        {"ComCopyTab1", QStringLiteral("复制表"),
+         QStringLiteral("根据当前的下料单复制一个新的下料单")},
+        {"ComDelTab1", QStringLiteral("删除表"), QStringLiteral("删除当前显示的这个下料单")},
+        {"Ljs", QStringLiteral("8"), QStringLiteral("零件种数")},
+        {"TextSL", QStringLiteral(" 1"), QStringLiteral("数量统一修改倍乘数,回车后执行")},
+        {"Labsl", QStringLiteral("数量栏调整 ×"), {}},
+        {"ComDirect", QStringLiteral(">"), QStringLiteral("编辑数据时按回车键后的移动方向")},
+        {"ComDelRecord", QStringLiteral("删一行"), QStringLiteral("删除当前所指的一行数据")},
+        {"ComCalcuB", {}, QStringLiteral("按这里进行下料方案的计算处理")},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.name);
+        auto* w = page_->findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->toolTip(), c.tip);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->text(), c.text);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            EXPECT_EQ(button->text(), c.text);
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_EQ(box->text(), c.text);
+        }
+    }
+    QStringList captions;
+    for (const QLabel* label : page_->PedP1()->findChildren<QLabel*>()) {
+        if (label->objectName().isEmpty()) captions << label->text();
+    }
+    for (const char* caption : {"材料名称:", "材料长度:", "材料宽度:", "材料厚度:", "锯缝:",
+                                "零件种数:", "长度单位统一采用毫米(mm)"}) {
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
+    }
+    const QFont direction = page_->ComDirect()->font();
+    EXPECT_EQ(direction.pointSize(), 12);
+    EXPECT_TRUE(direction.bold());
+    EXPECT_EQ(page_->Ljs()->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_EQ(page_->TextSL()->palette().color(QPalette::Text), QColor(0xFF, 0, 0xFF));
+    EXPECT_EQ(page_->TabMC()->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xC0));
+    for (const MaterialField field :
+         {MaterialField::TclMc, MaterialField::Tclcd, MaterialField::Tclkd, MaterialField::TclHd,
+          MaterialField::TclJf}) {
+        EXPECT_EQ(page_->MaterialBox(field)->palette().color(QPalette::Base),
+                  QColor(0xE0, 0xFF, 0xE0));
+    }
+}
+
 TEST_F(DataPageTest, MaterialBoxesApplyTheirRulesAndStoreTheRecord) {
     struct Case {
         MaterialField field;

@@ -76,6 +76,9 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
         button->setIcon(PaneIcon(item.icon));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
+        // A toolbar key never holds the focus: when a page hides the focused box, the focus must
+        // not land on the first key and leave it looking pressed.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumWidth(item.menu.empty() ? 64 : 76);
         const QString key = item.key;
         connect(button, &QToolButton::clicked, this, [this, key] { emit KeyTriggered(key); });

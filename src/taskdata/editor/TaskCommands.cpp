@@ -14,8 +14,6 @@ QString Quote(const QString& name) {
     return Database::QuoteIdentifier(name);
 }
 
-// Makes the table with `makeTable` and its catalogue row in one transaction, so that a task
-// never exists as a row without a table.
 // The structure and rows of `source` as a new table; no transaction of its own, as it runs
 // inside the one that also writes the catalogue row.
 Status CopyTable(Database& db, const QString& source, const QString& name) {
@@ -24,6 +22,8 @@ Status CopyTable(Database& db, const QString& source, const QString& name) {
         QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(Quote(name), Quote(source)));
 }
 
+// Makes the table with `makeTable` and its catalogue row in one transaction, so that a task
+// never exists as a row without a table.
 Result<QString> MakeTask(Database& db, const QDateTime& now,
                          const std::function<Status(const QString&)>& makeTable) {
     const Result<QString> name = UniqueTaskTableName(db, now);
