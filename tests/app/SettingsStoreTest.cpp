@@ -112,6 +112,32 @@ TEST_F(SettingsStoreTest, AFieldThatCannotBeReadKeepsTheValue) {
     EXPECT_EQ(values, expected);
 }
 
+TEST_F(SettingsStoreTest, StoredRealsAndNumericTextsReadAsWholeNumbersHalvesToEven) {
+    const struct {
+        const char* field;
+        QVariant stored;
+        std::function<bool(const SysIni&)> read;
+    } cases[] = {
+        {"xtcx", 4.5, [](const SysIni& v) { return v.LineWidth == 4; }},
+        {"xtcx", 5.5, [](const SysIni& v) { return v.LineWidth == 6; }},
+        {"xtcx", " 7", [](const SysIni& v) { return v.LineWidth == 7; }},
+        {"fm", 2.5, [](const SysIni& v) { return v.fm == 2; }},
+        {"Ts", -3.5, [](const SysIni& v) { return v.Ts == -4; }},
+        {"zb", 0.4, [](const SysIni& v) { return v.AbsCoords; }},
+        {"bkx", "0", [](const SysIni& v) { return !v.TableBorders; }},
+        {"ca", 255.5, [](const SysIni& v) { return v.FrameColorA == 256; }},
+    };
+    for (const auto& c : cases) {
+        SetField(c.field, c.stored);
+        DataControl control("DbIni2");
+        ASSERT_TRUE(OpenSettings(control, db_).ok());
+        SysIni values;
+        values.TableBorders = true;
+        GetSysIni(control.Record(), values);
+        EXPECT_TRUE(c.read(values)) << c.field << " = " << c.stored.toString().toStdString();
+    }
+}
+
 TEST(OrgName, TheStoredNameOrTheDefaultText) {
     const struct {
         QString stored;

@@ -1,9 +1,13 @@
 #include "app/storage/SettingsStore.h"
 
 #include <QStringList>
+#include <climits>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "core/NumberText.h"
 
 namespace mako68 {
 
@@ -33,17 +37,26 @@ void ReadText(const QSqlRecord& record, const char* field, QString& value) {
     if (const auto v = ValueOf(record, field)) value = v->toString();
 }
 
-std::optional<qint64> WholeNumber(const QSqlRecord& record, const char* field) {
+// A stored number or numeric text; anything else cannot be read.
+std::optional<double> Number(const QSqlRecord& record, const char* field) {
     const auto v = ValueOf(record, field);
     if (!v) return std::nullopt;
     bool ok = false;
-    const qint64 number = v->toLongLong(&ok);
-    if (!ok) return std::nullopt;
+    const double number = v->toDouble(&ok);
+    if (!ok || !std::isfinite(number)) return std::nullopt;
     return number;
 }
 
+// Reals become whole numbers with halves going to the even neighbour, as everywhere else.
+std::optional<qint64> WholeNumber(const QSqlRecord& record, const char* field) {
+    const auto n = Number(record, field);
+    if (!n || std::fabs(*n) > 1e18) return std::nullopt;
+    return RoundHalfEven(*n);
+}
+
 void ReadInt(const QSqlRecord& record, const char* field, int& value) {
-    if (const auto n = WholeNumber(record, field)) value = static_cast<int>(*n);
+    const auto n = WholeNumber(record, field);
+    if (n && *n >= INT_MIN && *n <= INT_MAX) value = static_cast<int>(*n);
 }
 
 void ReadColour(const QSqlRecord& record, const char* field, std::int32_t& value) {
@@ -55,7 +68,8 @@ void ReadColour(const QSqlRecord& record, const char* field, std::int32_t& value
 }
 
 void ReadFlag(const QSqlRecord& record, const char* field, bool& value) {
-    if (const auto n = WholeNumber(record, field)) value = *n != 0;
+    // Any nonzero number is true, also a fraction.
+    if (const auto n = Number(record, field)) value = *n != 0;
 }
 
 int FlagValue(bool flag) {
