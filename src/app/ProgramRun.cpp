@@ -31,7 +31,9 @@ std::unique_ptr<ProgramRun> ProgramRun::Start(const QString& folder, Prompts& pr
     const ProgramPaths& paths = run->paths_;
 
     (void)MakeFolder(QFileInfo(paths.lockPath).absolutePath());
-    if (!run->lock_.tryLock()) {
+    // Only a lock held by another run refuses the start. A folder where the lock file cannot be
+    // made cannot hold a working copy either: the start goes on and shows empty data.
+    if (!run->lock_.tryLock() && run->lock_.error() == QLockFile::LockFailedError) {
         outcome = StartOutcome::AlreadyRunning;
         prompts.Message(nullptr, PromptTitle(), AlreadyRunningText(), PromptButtons::Ok,
                         PromptIcon::Warning);

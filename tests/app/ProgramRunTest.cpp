@@ -204,6 +204,21 @@ TEST_F(ProgramRunTest, ASecondInstanceIsRefusedAndLeavesTheWorkingCopyAlone) {
     EXPECT_TRUE(first->Main().DbCL().IsOpen());
 }
 
+TEST_F(ProgramRunTest, AFolderWhereNoWorkingFileCanBeMadeStartsEmptyWithoutAMessage) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    const QByteArray lib = Bytes(paths().LibPath);
+    // A file in place of the help folder: neither the lock nor the working copy can be made.
+    ASSERT_TRUE(WriteBytes(QFileInfo(paths().WorkPath).absolutePath(), "not a folder"));
+    {
+        const auto run = Start(StartOutcome::Started);
+        ASSERT_TRUE(run);
+        EXPECT_TRUE(prompts_.asked().empty());
+        EXPECT_FALSE(run->Main().DbCL().IsOpen());
+        EXPECT_TRUE(run->Main().close());
+    }
+    EXPECT_EQ(Bytes(paths().LibPath), lib);
+}
+
 TEST_F(ProgramRunTest, ADamagedLibraryStartsEmptyKeepsTheBackupAndIsRestoredNextTime) {
     ASSERT_TRUE(folder_.MakeLibrary());
     const QByteArray good = Bytes(paths().LibPath);
