@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -13,6 +15,7 @@
 #include "platform/FileOps.h"
 #include "platform/widgets/ScriptedPrompts.h"
 #include "taskdata/DefaultTask.h"
+#include "taskdata/TaskDatabase.h"
 #include "taskdata/TaskSchema.h"
 
 namespace mako68 {
@@ -202,6 +205,37 @@ TEST_F(ProgramRunTest, ASecondInstanceIsRefusedAndLeavesTheWorkingCopyAlone) {
     EXPECT_EQ(Bytes(paths().WorkPath), work);
     EXPECT_EQ(QFileInfo(paths().WorkPath).lastModified(), modified);
     EXPECT_TRUE(first->Main().DbCL().IsOpen());
+}
+
+TEST_F(ProgramRunTest, ACrashedRunsLockAndWorkingCopyDoNotHoldUpTheNextStart) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    {
+        const auto crashed = Start(StartOutcome::Started);
+        ASSERT_TRUE(crashed);
+        ASSERT_TRUE(
+            CreateTaskTable(crashed->Main().WorkDb(), "T261211143507", TaskTemplate::Temp).ok());
+    }
+    // What a crash leaves: the working copy and a lock naming a process that has gone.
+    ASSERT_TRUE(FileExists(paths().WorkPath));
+    QByteArray lock;
+    {
+        QLockFile held(paths().lockPath);
+        ASSERT_TRUE(held.tryLock());
+        lock = Bytes(paths().lockPath);
+    }
+    QProcess gone;
+    gone.start("true", {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const QByteArray pid = QByteArray::number(gone.processId());
+    ASSERT_TRUE(gone.waitForFinished());
+    lock.replace(0, lock.indexOf('\n'), pid);
+    ASSERT_TRUE(WriteBytes(paths().lockPath, lock));
+
+    const auto next = Start(StartOutcome::Started);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(prompts_.asked().empty());
+    EXPECT_TRUE(next->Main().DbCL().IsOpen());
+    EXPECT_FALSE(next->Main().WorkDb().TableExists("T261211143507"));
 }
 
 TEST_F(ProgramRunTest, AFolderWhereNoWorkingFileCanBeMadeStartsEmptyWithoutAMessage) {
