@@ -74,6 +74,22 @@ TEST(BarCalculation, SmallTasksByHand) {
     ExpectRows(CalculateBarPlan(Task(6000, 0.0f, {{7000, 2}})), {{2, {1}, 0, false}});
 }
 
+TEST(BarCalculation, ProgrammeTiesGoToTheLastCandidate) {
+    // Here several columns share the least reduced cost and several rows the least ratio. Taking
+    // the last of each gives this plan; taking the first gives another plan of 11 bars,
+    // (7: 2,1,0) (2: 0,6,1) *(1: 1,2,2) *(1: 0,0,7).
+    ExpectRows(CalculateBarPlan(Task(6000, 0.0f, {{2500, 15}, {900, 21}, {600, 11}})),
+               {{7, {2, 1, 0}, 100, false},
+                {2, {0, 6, 1}, 0, false},
+                {1, {0, 2, 7}, 0, false},
+                {1, {1, 0, 2}, 2300, true}});
+    // The entering rule alone: the first of the least reduced costs gives
+    // (13: 0,2,0) (12: 1,1,0) (11: 0,0,2).
+    ExpectRows(
+        CalculateBarPlan(Task(1757, 2.5f, {{891, 12}, {824, 38}, {700, 22}})),
+        {{22, {0, 1, 1}, 229, false}, {12, {1, 1, 0}, 37, false}, {2, {0, 2, 0}, 105, false}});
+}
+
 TEST(BarCalculation, EmptyTaskShowsTheHeadingsOnly) {
     const BarResult result = CalculateBarPlan(Task(6000, 3.0f, {{0, 5}, {1200, 0}, {-4, 2}}));
     ASSERT_EQ(result.status, BarStatus::Solved);
