@@ -12,12 +12,7 @@ namespace mako68 {
 
 BarResult CalculateBarPlan(const BarTask& task, const BarOptions& options) {
     if (auto refusal = CheckBarTask(task)) {
-        BarResult refused;
-        refused.status = BarStatus::Refused;
-        refused.message = *refusal;
-        refused.stock = task.stock;
-        refused.kerf = task.kerf;
-        return refused;
+        return UnsolvedBarResult(BarStatus::Refused, *refusal, task.stock, task.kerf);
     }
     const std::vector<BarKind> kinds = MakeBarKinds(task);
     std::vector<std::int32_t> lengths;
@@ -35,19 +30,15 @@ BarResult CalculateBarPlan(const BarTask& task, const BarOptions& options) {
         options.pivotCap > 0 ? options.pivotCap : DefaultPivotCap(static_cast<int>(kinds.size()));
     const BarLpSolution solution = SolveBarLp(patterns, kinds, cap);
     if (solution.status != BarLpStatus::Solved) {
-        BarResult stopped;
-        stopped.stock = task.stock;
-        stopped.kerf = task.kerf;
+        const bool noPivotRow = solution.status == BarLpStatus::NoPivotRow;
+        BarResult stopped = UnsolvedBarResult(
+            noPivotRow ? BarStatus::NoPivotRow : BarStatus::PivotCapReached,
+            noPivotRow ? std::string("计算中止：线性规划找不到主元行，未得出下料方案")
+                       : "计算中止：线性规划迭代 " + std::to_string(solution.pivots) +
+                             " 次仍未结束，未得出下料方案",
+            task.stock, task.kerf);
         stopped.patterns = patterns.Size();
         stopped.pivots = solution.pivots;
-        if (solution.status == BarLpStatus::NoPivotRow) {
-            stopped.status = BarStatus::NoPivotRow;
-            stopped.message = "计算中止：线性规划找不到主元行，未得出下料方案";
-        } else {
-            stopped.status = BarStatus::PivotCapReached;
-            stopped.message = "计算中止：线性规划迭代 " + std::to_string(solution.pivots) +
-                              " 次仍未结束，未得出下料方案";
-        }
         return stopped;
     }
 

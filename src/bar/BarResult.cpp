@@ -1,8 +1,17 @@
 #include "bar/BarResult.h"
 
-#include <cmath>
+#include <utility>
 
 namespace mako68 {
+
+BarResult UnsolvedBarResult(BarStatus status, std::string message, std::int32_t stock, float kerf) {
+    BarResult result;
+    result.status = status;
+    result.message = std::move(message);
+    result.stock = stock;
+    result.kerf = kerf;
+    return result;
+}
 
 BarResult MakeBarResult(const BarTask& task, const std::vector<BarKind>& kinds,
                         const BarTable& table) {

@@ -51,6 +51,9 @@ struct BarResult {
     friend bool operator==(const BarResult&, const BarResult&) = default;
 };
 
+// A result without rows: a task refused or a calculation stopped, with the message to show.
+BarResult UnsolvedBarResult(BarStatus status, std::string message, std::int32_t stock, float kerf);
+
 // Builds the result from the finished table; produced pieces and total bars are recomputed
 // from the rows.
 BarResult MakeBarResult(const BarTask& task, const std::vector<BarKind>& kinds,

@@ -200,12 +200,8 @@ BarTaskLoad CleanBarTaskParts(const QString& databasePath, qint64 taskId) {
 BarResult RunBarCalculation(const QString& databasePath, qint64 taskId) {
     const BarTaskLoad load = CleanBarTaskParts(databasePath, taskId);
     if (!load.status.ok) {
-        BarResult failed;
-        failed.status = load.refused ? BarStatus::Refused : BarStatus::DatabaseError;
-        failed.message = load.status.error.toStdString();
-        failed.stock = load.task.stock;
-        failed.kerf = load.task.kerf;
-        return failed;
+        return UnsolvedBarResult(load.refused ? BarStatus::Refused : BarStatus::DatabaseError,
+                                 load.status.error.toStdString(), load.task.stock, load.task.kerf);
     }
     return CalculateBarPlan(load.task);
 }

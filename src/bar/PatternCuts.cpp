@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 namespace mako68 {
 
 namespace {
-
-constexpr int kMostKinds = 5;
 
 // One search over the count combinations of a few kinds. It visits the fitting combinations in
 // the order of nested loops (first kind outermost, each count from 1 up), but skips the counts
@@ -17,8 +14,8 @@ constexpr int kMostKinds = 5;
 // strictly better and only the last one that fits remains.
 class CutSearch {
 public:
-    CutSearch(PatternStore& store, const std::vector<BarKind>& kinds,
-              std::initializer_list<int> which, std::int32_t stock)
+    CutSearch(PatternStore& store, const std::vector<BarKind>& kinds, std::span<const int> which,
+              std::int32_t stock)
         : store_(store), stock_(stock), n_(static_cast<int>(which.size())) {
         int d = 0;
         for (int k : which) {
@@ -76,7 +73,7 @@ private:
         }
     }
 
-    void Append(const std::array<std::int32_t, kMostKinds>& counts, std::int64_t remainder) {
+    void Append(const std::array<std::int32_t, kMostMixedKinds>& counts, std::int64_t remainder) {
         const int j = store_.AddK();
         for (int d = 0; d < n_; ++d) store_.Count(j, kind_[d]) = counts[d];
         store_.Remainder(j) = static_cast<float>(remainder);
@@ -85,12 +82,13 @@ private:
     PatternStore& store_;
     const std::int64_t stock_;
     const int n_;
-    std::array<int, kMostKinds> kind_{};
-    std::array<std::int32_t, kMostKinds> length_{};
-    std::array<std::int32_t, kMostKinds> most_{};
-    std::array<std::int64_t, kMostKinds + 1> tail_{};
-    std::array<std::int32_t, kMostKinds> counts_{};
-    std::array<std::int32_t, kMostKinds> bestCounts_{};  // all 0 until a combination beats L(a)
+    std::array<int, kMostMixedKinds> kind_{};
+    std::array<std::int32_t, kMostMixedKinds> length_{};
+    std::array<std::int32_t, kMostMixedKinds> most_{};
+    std::array<std::int64_t, kMostMixedKinds + 1> tail_{};
+    std::array<std::int32_t, kMostMixedKinds> counts_{};
+    std::array<std::int32_t, kMostMixedKinds>
+        bestCounts_{};  // all 0 until a combination beats L(a)
     std::int64_t best_ = 0;
 };
 
@@ -106,47 +104,29 @@ void AddSingleKindPatterns(PatternStore& store, const std::vector<BarKind>& kind
     }
 }
 
-void Cut2(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b,
-          std::int32_t stock) {
-    CutSearch(store, kinds, {a, b}, stock).Run();
-}
-
-void Cut3(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c,
-          std::int32_t stock) {
-    CutSearch(store, kinds, {a, b, c}, stock).Run();
-}
-
-void Cut4(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c, int d,
-          std::int32_t stock) {
-    CutSearch(store, kinds, {a, b, c, d}, stock).Run();
-}
-
-void Cut5(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c, int d, int e,
-          std::int32_t stock) {
-    CutSearch(store, kinds, {a, b, c, d, e}, stock).Run();
+void ForEachKindCombination(int kinds, int size,
+                            const std::function<void(std::span<const int>)>& visit) {
+    std::array<int, kMostMixedKinds> which{};
+    // Recursion over the loop depths; the last kind of a depth leaves room for the deeper ones.
+    const std::function<void(int, int)> loop = [&](int depth, int from) {
+        if (depth == size) {
+            visit(std::span<const int>(which.data(), static_cast<std::size_t>(size)));
+            return;
+        }
+        for (int k = from; k <= kinds - (size - depth); ++k) {
+            which[depth] = k;
+            loop(depth + 1, k + 1);
+        }
+    };
+    loop(0, 0);
 }
 
 void AddMixedPatterns(PatternStore& store, const std::vector<BarKind>& kinds, std::int32_t stock) {
     const int n = static_cast<int>(kinds.size());
-    for (int a = 0; a < n - 1; ++a)
-        for (int b = a + 1; b < n; ++b) Cut2(store, kinds, a, b, stock);
-    if (n > 2) {
-        for (int a = 0; a < n - 2; ++a)
-            for (int b = a + 1; b < n - 1; ++b)
-                for (int c = b + 1; c < n; ++c) Cut3(store, kinds, a, b, c, stock);
-    }
-    if (n > 3) {
-        for (int a = 0; a < n - 3; ++a)
-            for (int b = a + 1; b < n - 2; ++b)
-                for (int c = b + 1; c < n - 1; ++c)
-                    for (int d = c + 1; d < n; ++d) Cut4(store, kinds, a, b, c, d, stock);
-    }
-    if (n > 4) {
-        for (int a = 0; a < n - 4; ++a)
-            for (int b = a + 1; b < n - 3; ++b)
-                for (int c = b + 1; c < n - 2; ++c)
-                    for (int d = c + 1; d < n - 1; ++d)
-                        for (int e = d + 1; e < n; ++e) Cut5(store, kinds, a, b, c, d, e, stock);
+    for (int size = 2; size <= kMostMixedKinds && size <= n; ++size) {
+        ForEachKindCombination(n, size, [&](std::span<const int> which) {
+            CutSearch(store, kinds, which, stock).Run();
+        });
     }
 }
 

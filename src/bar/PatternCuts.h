@@ -4,6 +4,8 @@
 // that ties with the best found so far. Qt-free.
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "bar/BarTask.h"
@@ -15,14 +17,13 @@ namespace mako68 {
 void AddSingleKindPatterns(PatternStore& store, const std::vector<BarKind>& kinds,
                            std::int32_t stock);
 
-// Cut2 .. Cut5: the kinds are 0-based indices a < b < ... (so kind a is the longest).
-void Cut2(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, std::int32_t stock);
-void Cut3(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c,
-          std::int32_t stock);
-void Cut4(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c, int d,
-          std::int32_t stock);
-void Cut5(PatternStore& store, const std::vector<BarKind>& kinds, int a, int b, int c, int d, int e,
-          std::int32_t stock);
+// Most kinds one mixed pattern combines.
+inline constexpr int kMostMixedKinds = 5;
+
+// Calls `visit` with every combination of `size` kinds a < b < ... out of `kinds`, in the order
+// of nested loops (first kind outermost).
+void ForEachKindCombination(int kinds, int size,
+                            const std::function<void(std::span<const int>)>& visit);
 
 // Every pair, then every triple, quadruple and quintuple of kinds, each in lexicographic order.
 void AddMixedPatterns(PatternStore& store, const std::vector<BarKind>& kinds, std::int32_t stock);

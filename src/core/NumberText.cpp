@@ -75,8 +75,10 @@ std::string FormatFixed(double value, int decimals) {
         if (keep < static_cast<int>(mantissa.size()) && mantissa[keep] >= '5') {
             int k = static_cast<int>(digits.size()) - 1;
             while (k >= 0 && digits[k] == '9') digits[k--] = '0';
-            if (k < 0) digits.insert(digits.begin(), '1');
-            else ++digits[k];
+            if (k < 0)
+                digits.insert(digits.begin(), '1');
+            else
+                ++digits[k];
         }
     }
     // `digits` is the value times 10^decimals as a whole number.

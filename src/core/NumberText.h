@@ -14,9 +14,6 @@ double ParseLeadingNumber(std::string_view text);
 // Converts a real to a whole number, halves going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 std::int64_t RoundHalfEven(double value);
 
-// Integer division truncating toward zero, as the design's `\` operator after rounding operands.
-inline std::int64_t IntDiv(std::int64_t a, std::int64_t b) { return a / b; }
-
 // A number as caption text: a leading blank when it is not negative (" 2440", "-3", " 0.5").
 std::string NumberWithLeadingBlank(double value);
 
