@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "presentation/DrawingHelpers.h"
 #include "presentation/GradientPainters.h"
 
 namespace mako68 {
@@ -26,9 +27,7 @@ QLabel* AddFigure(QHBoxLayout* row, QWidget* parent, const QString& caption, con
                   const char* captionName = "") {
     AddLabel(row, parent, caption, captionName);
     QLabel* value = AddLabel(row, parent, QString(), name);
-    QPalette p = value->palette();
-    p.setColor(QPalette::WindowText, ToQColor(kValueColor));
-    value->setPalette(p);
+    SetTextColor(value, kValueColor);
     row->addSpacing(kFigureGap);
     return value;
 }

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "optimizer/PlanModel.h"
+#include "platform/widgets/WinColor.h"
 #include "presentation/DrawingHelpers.h"
-#include "presentation/WinColor.h"
 
 class QPainter;
 

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
+#include <QWidget>
 
 namespace mako68 {
 
@@ -23,6 +24,12 @@ void PrintAt(QPainter& painter, const QString& text, const QString& fontName, do
     painter.setFont(font);
     painter.drawText(device + QPointF(0, QFontMetricsF(font, painter.device()).ascent()), text);
     painter.restore();
+}
+
+void SetTextColor(QWidget* widget, WinColor color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, ToQColor(color));
+    widget->setPalette(p);
 }
 
 QString PadLeft(int n, const QString& text) {

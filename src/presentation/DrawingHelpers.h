@@ -5,7 +5,10 @@
 #include <QPointF>
 #include <QString>
 
+#include "platform/widgets/WinColor.h"
+
 class QPainter;
+class QWidget;
 
 namespace mako68 {
 
@@ -17,6 +20,9 @@ QFont DesignFont(const QString& fontName, double pointSize);
 // whatever the coordinates.
 void PrintAt(QPainter& painter, const QString& text, const QString& fontName, double fontSize,
              const QPointF& at);
+
+// Shows the widget's own text (a label's) in `color`; the rest of its palette stays.
+void SetTextColor(QWidget* widget, WinColor color);
 
 // `text` with blanks in front up to `n` characters; longer texts are returned unchanged.
 QString PadLeft(int n, const QString& text);

@@ -11,7 +11,7 @@
 #include <QSize>
 #include <array>
 
-#include "presentation/WinColor.h"
+#include "platform/widgets/WinColor.h"
 
 class QPainter;
 

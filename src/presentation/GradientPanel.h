@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "presentation/WinColor.h"
+#include "platform/widgets/WinColor.h"
 
 namespace mako68 {
 

@@ -1,6 +1,6 @@
 #include "taskdata/DefaultTask.h"
 
-#include "core/NumberText.h"
+#include "taskdata/NumberTexts.h"
 #include "taskdata/TaskSchema.h"
 
 namespace mako68 {
@@ -17,7 +17,7 @@ qint64 WholeNumber(const QVariant& value) {
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (ok) return RoundHalfEven(number);
-    return RoundHalfEven(ParseLeadingNumber(value.toString().toStdString()));
+    return RoundHalfEven(LeadingNumber(value.toString()));
 }
 
 }  // namespace

@@ -127,6 +127,17 @@ TEST_F(TaskCommandsTest, MultiplierRewritesEveryQuantity) {
     }
 }
 
+TEST_F(TaskCommandsTest, CountedKindsStopAtSixtyFour) {
+    EXPECT_EQ(CountedPartKinds(db_, QStringLiteral("NONAME")).value(), 8);
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < 56; ++i) rows.push_back({i + 9, 300, 200, 1, 0, QString()});
+    Fill(QStringLiteral("NONAME"), rows);
+    EXPECT_EQ(CountedPartKinds(db_, QStringLiteral("NONAME")).value(), 64);
+    Fill(QStringLiteral("NONAME"), {{65, 300, 200, 1, 0, QString()}});
+    EXPECT_EQ(CountedPartKinds(db_, QStringLiteral("NONAME")).value(), 64);
+    EXPECT_FALSE(CountedPartKinds(db_, QStringLiteral("T000000000000")).ok());
+}
+
 TEST_F(TaskCommandsTest, LoadingRenumbersByAreaAndStoresTheRepairs) {
     const QString name = NewTab(db_, kNow).value();
     Fill(name, {{1, 300, 500, 2, 0, QStringLiteral("a")},   // free: turned to 500 x 300

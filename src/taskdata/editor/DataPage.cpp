@@ -30,7 +30,6 @@ namespace {
 constexpr int kPanelWidth = 486;    // 7290 twips
 constexpr int kPanelTop = 16;       // 240 twips
 constexpr int kGridBottomGap = 20;  // 300 twips
-constexpr int kMaxCountedKinds = 64;
 
 const QColor kMaterialColour(0xE0, 0xFF, 0xE0);
 const QColor kTaskNameColour(0xC0, 0xFF, 0xC0);
@@ -397,8 +396,8 @@ void DataPage::SetKindCount(int count) {
 }
 
 void DataPage::CountParts() {
-    const Result<int> count = PartsRecordCount(db_, tabName_);
-    if (count) SetKindCount(std::min(count.value(), kMaxCountedKinds));
+    const Result<int> count = CountedPartKinds(db_, tabName_);
+    if (count) SetKindCount(count.value());
 }
 
 void DataPage::SaveDisplayName() {

@@ -1,17 +1,17 @@
 #include "taskdata/editor/GridRules.h"
 
-#include "core/NumberText.h"
+#include "taskdata/NumberTexts.h"
 
 namespace mako68 {
 
 namespace {
 
 std::int64_t WholeNumber(const QString& text) {
-    return RoundHalfEven(ParseLeadingNumber(text.toStdString()));
+    return RoundHalfEven(LeadingNumber(text));
 }
 
 QString T(std::int64_t n) {
-    return QString::fromStdString(NumberWithLeadingBlank(static_cast<double>(n)));
+    return LeadingBlankNumber(static_cast<double>(n));
 }
 
 }  // namespace

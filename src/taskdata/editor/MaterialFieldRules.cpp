@@ -1,20 +1,10 @@
 #include "taskdata/editor/MaterialFieldRules.h"
 
-#include "core/NumberText.h"
+#include "taskdata/NumberTexts.h"
 
 namespace mako68 {
 
-namespace {
-
-double ReadNumber(const QString& text) {
-    return ParseLeadingNumber(text.toStdString());
-}
-
-QString NumberText(double value) {
-    return QString::fromStdString(NumberWithLeadingBlank(value));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QString MaterialFieldColumn(MaterialField field) {
     switch (field) {
@@ -43,15 +33,15 @@ QString ApplyMaterialRule(MaterialField field, const QString& text, const QStrin
             return text.left(kMaterialNameMaxChars);
         case MaterialField::Tclcd:
         case MaterialField::Tclkd: {
-            const double value = ReadNumber(text);
+            const double value = LeadingNumber(text);
             if (value < kSheetSideMin) return QStringLiteral("120");
-            if (value > kSheetSideMax) return NumberText(kSheetSideMax);
+            if (value > kSheetSideMax) return LeadingBlankNumber(kSheetSideMax);
             return text;
         }
         case MaterialField::TclHd:
-            return ReadNumber(text) < 0 ? QStringLiteral("1") : text;
+            return LeadingNumber(text) < 0 ? QStringLiteral("1") : text;
         case MaterialField::TclJf:
-            return ReadNumber(text) < 0 ? QStringLiteral("0") : text;
+            return LeadingNumber(text) < 0 ? QStringLiteral("0") : text;
     }
     return text;
 }
@@ -61,11 +51,11 @@ QVariant MaterialFieldValue(MaterialField field, const QString& ruledText) {
         case MaterialField::TclMc:
             return ruledText;
         case MaterialField::TclHd:
-            return ReadNumber(ruledText);
+            return LeadingNumber(ruledText);
         case MaterialField::Tclcd:
         case MaterialField::Tclkd:
         case MaterialField::TclJf:
-            return QVariant::fromValue<qint64>(RoundHalfEven(ReadNumber(ruledText)));
+            return QVariant::fromValue<qint64>(RoundHalfEven(LeadingNumber(ruledText)));
     }
     return {};
 }

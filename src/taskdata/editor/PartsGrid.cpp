@@ -82,8 +82,7 @@ void PartsGrid::DeleteCurrentRow() {
         parts_->Reopen();
         return;
     }
-    const int next = std::max(0, std::min(row, parts_->RecordCount() - 1));
-    setCurrentIndex(model()->index(next, current.column()));
+    SetCurrentAfterDelete(row, current.column());
 }
 
 void PartsGrid::DeleteSelectedRows() {
@@ -94,8 +93,12 @@ void PartsGrid::DeleteSelectedRows() {
     const int first = *std::min_element(rows.begin(), rows.end());
     parts_->DeleteRows(rows);
     clearSelection();
-    const int next = std::max(0, std::min(first, parts_->RecordCount() - 1));
-    setCurrentIndex(model()->index(next, std::max(0, currentIndex().column())));
+    SetCurrentAfterDelete(first, std::max(0, currentIndex().column()));
+}
+
+void PartsGrid::SetCurrentAfterDelete(int row, int column) {
+    const int next = std::max(0, std::min(row, parts_->RecordCount() - 1));
+    setCurrentIndex(model()->index(next, column));
 }
 
 bool PartsGrid::HandleGridKey(QKeyEvent* event, bool editing) {

@@ -55,6 +55,8 @@ private:
     // Returns true when the key was consumed by a grid rule.
     bool HandleGridKey(QKeyEvent* event, bool editing);
     bool OwnsFocusWidget() const;
+    // After a delete: the cursor to `row` in `column`, or to the last record when fewer are left.
+    void SetCurrentAfterDelete(int row, int column);
 
     PartsTableModel* parts_ = nullptr;
     EnterDirection direction_ = EnterDirection::Right;

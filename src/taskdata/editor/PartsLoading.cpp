@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/NumberText.h"
+#include "taskdata/NumberTexts.h"
 #include "taskdata/TaskSchema.h"
 
 namespace mako68 {
@@ -13,16 +13,12 @@ QString Quote(const QString& name) {
     return Database::QuoteIdentifier(name);
 }
 
-double Number(const QString& text) {
-    return ParseLeadingNumber(text.toStdString());
-}
-
 // An empty field is no number; a text field holding digits reads by its leading number.
 std::optional<double> FieldNumber(const QVariant& value) {
     if (value.isNull()) return std::nullopt;
     const QString text = value.toString().trimmed();
     if (text.isEmpty()) return std::nullopt;
-    return Number(text);
+    return LeadingNumber(text);
 }
 
 Status WriteRow(Database& db, const QString& tabName, qint64 rowid, const QStringList& fields,
@@ -41,10 +37,10 @@ TaskSheetRow SheetRowFromTexts(const QString& name, const QString& length, const
                                const QString& thickness, const QString& kerf) {
     TaskSheetRow sheet;
     sheet.materialName = name.toStdString();
-    sheet.length = Number(length);
-    sheet.width = Number(width);
-    sheet.thickness = Number(thickness);
-    sheet.kerf = Number(kerf);
+    sheet.length = LeadingNumber(length);
+    sheet.width = LeadingNumber(width);
+    sheet.thickness = LeadingNumber(thickness);
+    sheet.kerf = LeadingNumber(kerf);
     return sheet;
 }
 

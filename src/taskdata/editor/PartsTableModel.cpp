@@ -6,14 +6,17 @@
 #include <algorithm>
 
 #include "core/NumberText.h"
+#include "platform/Database.h"
 
 namespace mako68 {
 
-QString QuotedIdentifier(const QString& name) {
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
+namespace {
+
+QString Quote(const QString& name) {
+    return Database::QuoteIdentifier(name);
 }
+
+}  // namespace
 
 std::optional<QVariant> PartsCellValue(int column, const QString& text) {
     if (column == kColName) return QVariant(text);
@@ -60,7 +63,7 @@ void PartsTableModel::Close() {
 bool PartsTableModel::ReadRows(std::vector<Row>& rows, QStringList& fields) const {
     QSqlQuery columns(db_);
     // The field order of the table decides the columns, whatever the names are.
-    if (!columns.exec(QStringLiteral("SELECT * FROM ") + QuotedIdentifier(table_) +
+    if (!columns.exec(QStringLiteral("SELECT * FROM ") + Quote(table_) +
                       QStringLiteral(" LIMIT 0"))) {
         return false;
     }
@@ -68,9 +71,9 @@ bool PartsTableModel::ReadRows(std::vector<Row>& rows, QStringList& fields) cons
     if (record.count() < kPartsColumns) return false;
     for (int c = 0; c < kPartsColumns; ++c) fields.append(record.fieldName(c));
 
-    QString sql = QStringLiteral("SELECT rowid, * FROM ") + QuotedIdentifier(table_);
+    QString sql = QStringLiteral("SELECT rowid, * FROM ") + Quote(table_);
     if (descendingColumn_ >= 0) {
-        sql += QStringLiteral(" ORDER BY ") + QuotedIdentifier(fields.at(descendingColumn_)) +
+        sql += QStringLiteral(" ORDER BY ") + Quote(fields.at(descendingColumn_)) +
                QStringLiteral(" DESC, rowid");
     } else {
         sql += QStringLiteral(" ORDER BY rowid");
@@ -89,7 +92,7 @@ bool PartsTableModel::ReadRows(std::vector<Row>& rows, QStringList& fields) cons
 
 bool PartsTableModel::ReadRow(qint64 rowid, Row& row) const {
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral("SELECT rowid, * FROM ") + QuotedIdentifier(table_) +
+    query.prepare(QStringLiteral("SELECT rowid, * FROM ") + Quote(table_) +
                   QStringLiteral(" WHERE rowid = ?"));
     query.addBindValue(rowid);
     if (!query.exec() || !query.next()) return false;
@@ -144,8 +147,8 @@ bool PartsTableModel::setData(const QModelIndex& index, const QVariant& value, i
 
 bool PartsTableModel::WriteCell(int row, int column, const QVariant& value) {
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral("UPDATE ") + QuotedIdentifier(table_) + QStringLiteral(" SET ") +
-                  QuotedIdentifier(fields_.at(column)) + QStringLiteral(" = ? WHERE rowid = ?"));
+    query.prepare(QStringLiteral("UPDATE ") + Quote(table_) + QStringLiteral(" SET ") +
+                  Quote(fields_.at(column)) + QStringLiteral(" = ? WHERE rowid = ?"));
     query.addBindValue(value);
     query.addBindValue(rows_[row].rowid);
     if (!query.exec()) return false;
@@ -156,8 +159,8 @@ bool PartsTableModel::WriteCell(int row, int column, const QVariant& value) {
 
 bool PartsTableModel::AppendRecord(int column, const QVariant& value) {
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral("INSERT INTO ") + QuotedIdentifier(table_) + QStringLiteral(" (") +
-                  QuotedIdentifier(fields_.at(column)) + QStringLiteral(") VALUES (?)"));
+    query.prepare(QStringLiteral("INSERT INTO ") + Quote(table_) + QStringLiteral(" (") +
+                  Quote(fields_.at(column)) + QStringLiteral(") VALUES (?)"));
     query.addBindValue(value);
     if (!query.exec()) return false;
     Row row;
@@ -181,7 +184,7 @@ int PartsTableModel::DeleteRows(std::vector<int> rows) {
     for (const int row : rows) {
         if (row < 0 || row >= RecordCount()) continue;
         QSqlQuery query(db_);
-        query.prepare(QStringLiteral("DELETE FROM ") + QuotedIdentifier(table_) +
+        query.prepare(QStringLiteral("DELETE FROM ") + Quote(table_) +
                       QStringLiteral(" WHERE rowid = ?"));
         query.addBindValue(rows_[row].rowid);
         if (!query.exec()) continue;

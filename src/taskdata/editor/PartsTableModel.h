@@ -80,7 +80,4 @@ private:
 // Returns nothing when the edit is refused; an invalid QVariant stores NULL.
 std::optional<QVariant> PartsCellValue(int column, const QString& text);
 
-// Double quotes around an SQL identifier, inner quotes doubled.
-QString QuotedIdentifier(const QString& name);
-
 }  // namespace mako68

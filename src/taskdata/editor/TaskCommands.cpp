@@ -1,5 +1,6 @@
 #include "taskdata/editor/TaskCommands.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "taskdata/TaskSchema.h"
@@ -120,12 +121,13 @@ Result<QVariantList> ReadCatalogueRow(Database& db, const QString& tabName) {
     return rows->values.front();
 }
 
-Result<int> PartsRecordCount(Database& db, const QString& tabName) {
+Result<int> CountedPartKinds(Database& db, const QString& tabName) {
+    constexpr int kMaxCountedKinds = 64;
     const Result<Rows> rows =
         db.Query(QStringLiteral("SELECT count(*) FROM %1").arg(Quote(tabName)));
     if (!rows) return rows.status();
     if (rows->empty()) return 0;
-    return rows->values.front().value(0).toInt();
+    return std::min(rows->values.front().value(0).toInt(), kMaxCountedKinds);
 }
 
 }  // namespace mako68

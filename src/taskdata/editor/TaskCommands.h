@@ -47,7 +47,7 @@ Result<int> MultiplyQuantities(Database& db, const QString& tabName, double fact
 // The catalogue row of a task as stored, fields by position (材料名称 .. TabName).
 Result<QVariantList> ReadCatalogueRow(Database& db, const QString& tabName);
 
-// The number of rows of a parts table.
-Result<int> PartsRecordCount(Database& db, const QString& tabName);
+// The kind count of a parts table as the page shows it on demand: its number of rows, at most 64.
+Result<int> CountedPartKinds(Database& db, const QString& tabName);
 
 }  // namespace mako68
