@@ -16,7 +16,7 @@ PlanPages::PlanPages(PlanModel& model, PlanListPanel& planList, DiagramPage& dia
     connect(&calc_, &CalcController::completed, this, &PlanPages::completed);
     connect(&calc_, &CalcController::aborted, this, &PlanPages::aborted);
     connect(&planList_, &PlanListPanel::goEditClicked, this, [this] { hooks_.turnPage(0); });
-    connect(&planList_, &PlanListPanel::goDiagramsClicked, this, &PlanPages::showDiagrams);
+    connect(&planList_, &PlanListPanel::goDiagramsClicked, this, &PlanPages::ShowDiagrams);
     connect(&diagrams_, &DiagramPage::planListRequested, this, [this] { hooks_.turnPage(1); });
     connect(&diagrams_, &DiagramPage::editDataRequested, this, [this] { hooks_.turnPage(0); });
     connect(&diagrams_, &DiagramPage::adjustPlanRequested, this, [this] {
@@ -77,7 +77,7 @@ void PlanPages::calculateFirst(std::function<void()> then) {
     if (!startCalc()) pending_ = nullptr;
 }
 
-void PlanPages::showDiagrams() {
+void PlanPages::ShowDiagrams() {
     calculateFirst([this] {
         diagrams_.resetPageCaptions();
         diagrams_.drawPage(1);
@@ -85,7 +85,7 @@ void PlanPages::showDiagrams() {
     });
 }
 
-void PlanPages::showPlanList() {
+void PlanPages::ShowPlanList() {
     calculateFirst([this] { hooks_.turnPage(1); });
 }
 
@@ -102,7 +102,7 @@ void PlanPages::quitCalc() {
     hooks_.turnPage(0);
 }
 
-void PlanPages::invalidate() {
+void PlanPages::InvalidatePlan() {
     model_.PlanValid = 0;
     calc_.markStale();
 }

@@ -45,27 +45,24 @@ public:
     // StartCalc: loads the task, turns to the plan list, and calculates when the plan is not
     // current. True when a calculation was started.
     bool startCalc();
-    // The commands that show the plan calculate first when PlanValid is 0; `then` runs once
-    // the plan is current (at once, or when the calculation completes; never after an abort).
-    void showDiagrams();
-    void showPlanList();
-    void calculateFirst(std::function<void()> then);
     // QuitCal: aborts the calculation and turns to the data page.
     void quitCalc();
-    // The task or a calculation parameter changed: the plan is no longer current.
-    void invalidate();
 
-    // The main window's commands.
+    // The main window's commands. Those that show the plan calculate first when PlanValid is 0.
     void Calculate() override { startCalc(); }
-    void ShowPlanList() override { showPlanList(); }
-    void ShowDiagrams() override { showDiagrams(); }
+    void ShowPlanList() override;
+    void ShowDiagrams() override;
     void AdjustPlan() override;
-    void InvalidatePlan() override { invalidate(); }
+    // The task or a calculation parameter changed: the plan is no longer current.
+    void InvalidatePlan() override;
 
     // The layout size of the main window in twips, for the plan list panel.
     void setFormTwips(int width, int height);
 
 private:
+    // `then` runs once the plan is current (at once, or when the calculation completes; never
+    // after an abort).
+    void calculateFirst(std::function<void()> then);
     void completed(const PlanList& list);
     void aborted();
 

@@ -7,14 +7,12 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
 #include <cstdlib>
 #include <ctime>
 
 #include "app/CalcController.h"
 #include "app/PlanPages.h"
 #include "app/panes/MainToolbar.h"
-#include "app/panes/ProgressPanel.h"
 #include "app/storage/WorkFiles.h"
 #include "taskdata/DefaultTask.h"
 #include "taskdata/TaskDatabase.h"
@@ -128,16 +126,13 @@ void fMain::TurnPg(int page) {
     currentPage_ = it == pages_.end() ? -1 : page;
     pic00_->setCurrentWidget(it == pages_.end() ? noPage_ : it->second);
     // The page just shown was raised; the calculation's panel stays above every page.
-    for (QWidget* overlay : Overlays()) {
-        if (overlay) overlay->raise();
-    }
+    RaiseOverlays();
     switch (currentPage_) {
         case kDataPage:
             ShowStatus(QStringLiteral("在这里可以进行下料任务数据的编辑修改。"));
             break;
         case kPlanListPage:
-            ShowStatus(
-                QStringLiteral("希望进行下料方案图表的浏览和打印请按屏幕上方的“方案图表”按钮。"));
+            ShowStatus(kPlanListStatus);
             break;
         case kDiagramPage:
             ShowStatus(QStringLiteral("在这里可以进行下料方案图表的浏览和打印。"));
@@ -155,11 +150,6 @@ void fMain::SetPage(int page, QWidget* widget) {
     }
     pages_[page] = widget;
     if (pic00_->indexOf(widget) < 0) pic00_->addWidget(widget);
-}
-
-QWidget* fMain::PageWidget(int page) const {
-    const auto it = pages_.find(page);
-    return it == pages_.end() ? nullptr : it->second;
 }
 
 void fMain::ShowStatus(const QString& text) {

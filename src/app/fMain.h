@@ -23,7 +23,6 @@
 #include "app/panes/PlanCommands.h"
 #include "app/storage/ProgramPaths.h"
 #include "app/storage/SettingsStore.h"
-#include "app/storage/StartupValues.h"
 #include "optimizer/PlanModel.h"
 #include "platform/DataControl.h"
 #include "platform/Database.h"
@@ -75,7 +74,6 @@ public:
     virtual void TurnPg(int page);
     // Registers the widget of a page in Pic00 (replacing an earlier one).
     void SetPage(int page, QWidget* widget);
-    QWidget* PageWidget(int page) const;
     int CurrentPage() const { return currentPage_; }
 
     // Text of panel 1 of the status bar.
@@ -93,8 +91,6 @@ public:
     SysIni& Settings() { return settings_; }
     const SysIni& Settings() const { return settings_; }
     const QString& OrgName() const { return orgName_; }
-    StartupValues& Values() { return values_; }
-    const StartupValues& Values() const { return values_; }
 
     QToolBar* Tbar() const { return tbar_; }
     QStatusBar* Smsg() const { return smsg_; }
@@ -152,6 +148,8 @@ private:
     void RunControl(const QString& keyOrControl);
     // What is laid over the pages while a calculation runs: Pmsg, QuitCal, ImgZZCL.
     std::array<QWidget*, 3> Overlays() const;
+    // They stay above whichever page was raised last.
+    void RaiseOverlays();
     // The progress panel takes the colour of the page it is shown over.
     void PaintPageColours();
 
@@ -163,7 +161,6 @@ private:
     DataControl dbLj_;
     SysIni settings_;
     QString orgName_;
-    StartupValues values_;
 
     QToolBar* tbar_ = nullptr;
     QStatusBar* smsg_ = nullptr;

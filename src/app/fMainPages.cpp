@@ -132,13 +132,8 @@ void fMain::BuildPlanPages() {
     hooks.turnPage = [this](int page) { TurnPg(page); };
     hooks.status = [this](const QString& text) { ShowStatus(text); };
     hooks.progressPanel = [this](bool shown) {
-        if (shown) {
-            pmsg_->PicRunTime()->SetPercent(0);
-            pmsg_->SubProBar()->setValue(0);
-        }
-        for (QWidget* overlay : Overlays()) {
-            overlay->setVisible(shown);
-        }
+        if (shown) pmsg_->Reset();
+        for (QWidget* overlay : Overlays()) overlay->setVisible(shown);
     };
     hooks.adjustWindow = [this] {
         if (adjustWindow_) return adjustWindow_();
@@ -164,6 +159,10 @@ std::array<QWidget*, 3> fMain::Overlays() const {
     return {pmsg_, quitCal_, imgZZCL_};
 }
 
+void fMain::RaiseOverlays() {
+    for (QWidget* overlay : Overlays()) overlay->raise();
+}
+
 QWidget* fMain::PedGf() const {
     return planListPage_->panel();
 }
@@ -185,19 +184,16 @@ void fMain::ConnectPages() {
 }
 
 void fMain::LayOutPages() {
-    const auto colour = [](std::int32_t c) { return static_cast<WinColor>(c); };
-    pedDg_->setFrameColors(colour(settings_.FrameColorA), colour(settings_.FrameColorB));
-    phelpS_->setFrameColors(colour(settings_.FrameColorA), colour(settings_.FrameColorB));
+    const auto frameA = static_cast<WinColor>(settings_.FrameColorA);
+    const auto frameB = static_cast<WinColor>(settings_.FrameColorB);
+    pedDg_->setFrameColors(frameA, frameB);
+    phelpS_->setFrameColors(frameA, frameB);
     phelpS_->SetHelpPage(paths_.helpEditPath);
-    const WinColor frameA = colour(settings_.FrameColorA);
-    const WinColor frameB = colour(settings_.FrameColorB);
     planListPage_->applyFrameColors(frameA, frameB);
     diagramPage_->applyFrameColors(frameA, frameB);
     diagramPage_->layOut(kFormWidth, kPageAreaHeight);
     pedDg_->Start();
-    for (QWidget* overlay : Overlays()) {
-        overlay->raise();
-    }
+    RaiseOverlays();
 }
 
 void fMain::ResetSidePane() {

@@ -81,10 +81,6 @@ void DataControl::SetCurrentRow(int row) {
     SetCurrent(row);
 }
 
-void DataControl::MoveFirst() {
-    SetCurrentRow(0);
-}
-
 void DataControl::MoveLast() {
     SetCurrentRow(RecordCount() - 1);
 }

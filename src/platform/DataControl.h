@@ -42,7 +42,6 @@ public:
     // -1 when the record set is empty (before the first or after the last record).
     int CurrentRow() const { return current_; }
     void SetCurrentRow(int row);
-    void MoveFirst();
     void MoveLast();
     void MoveNext();
     bool AtEnd() const { return current_ < 0; }

@@ -106,7 +106,7 @@ TEST_F(PlanCommands, CalculateShowsThePlanListAndASecondClickComputesNothing) {
 }
 
 TEST_F(PlanCommands, ShowDiagramsCalculatesFirstOnlyWhenThePlanIsStale) {
-    pages->showDiagrams();
+    pages->ShowDiagrams();
     Finish();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(turned, (std::vector<int>{1, 1, 2}));
@@ -116,7 +116,7 @@ TEST_F(PlanCommands, ShowDiagramsCalculatesFirstOnlyWhenThePlanIsStale) {
     // Browse on, then ask again: page 1 is drawn and the captions say so; nothing recalculates.
     diagrams.nextPage();
     turned.clear();
-    pages->showDiagrams();
+    pages->ShowDiagrams();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(turned, (std::vector<int>{2}));
     EXPECT_EQ(diagrams.box()->page(), 1);
@@ -124,9 +124,9 @@ TEST_F(PlanCommands, ShowDiagramsCalculatesFirstOnlyWhenThePlanIsStale) {
     EXPECT_EQ(diagrams.label("Pages")->text(), QStringLiteral("第 1 页"));
 
     // A change of the task makes the next command calculate again.
-    pages->invalidate();
+    pages->InvalidatePlan();
     turned.clear();
-    pages->showPlanList();
+    pages->ShowPlanList();
     Finish();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(turned, (std::vector<int>{1, 1, 1}));
@@ -157,7 +157,7 @@ TEST_F(PlanCommands, AdjustPlanOpensTheWindowOnACurrentPlan) {
 TEST_F(PlanCommands, NoPartsNoCalculation) {
     task = MakeTask({});
     EXPECT_FALSE(pages->startCalc());
-    pages->showDiagrams();
+    pages->ShowDiagrams();
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(turned.empty());
     EXPECT_EQ(model.PlanValid, 0);
@@ -167,7 +167,7 @@ TEST_F(PlanCommands, AbortLeavesThePlanStaleOnTheDataPage) {
     hold = true;
     task = BigTask();
     params = {.level = 10, .deepSearch = true};
-    pages->showDiagrams();
+    pages->ShowDiagrams();
     ASSERT_TRUE(calc.running());
     // The window's own events go on meanwhile: Timer1 ticks and the bar shows the progress.
     QDeadlineTimer deadline(20000);
@@ -191,7 +191,7 @@ TEST_F(PlanCommands, AbortLeavesThePlanStaleOnTheDataPage) {
     // The next command calculates again.
     task = MakeTask({{800, 600, 4}});
     params = {.level = 1};
-    pages->showPlanList();
+    pages->ShowPlanList();
     Finish();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(model.PlanValid, -1);
@@ -199,7 +199,7 @@ TEST_F(PlanCommands, AbortLeavesThePlanStaleOnTheDataPage) {
 
 TEST_F(PlanCommands, AChangeDuringTheCalculationLeavesThePlanStale) {
     ASSERT_TRUE(pages->startCalc());
-    pages->invalidate();
+    pages->InvalidatePlan();
     Finish();
     EXPECT_GT(model.PageCount, 0);
     EXPECT_EQ(model.PlanValid, 0);

@@ -60,6 +60,11 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
+void ProgressPanel::Reset() {
+    runTime_->SetPercent(0);
+    subProBar_->setValue(0);
+}
+
 void ProgressPanel::LayOut(int width) {
     const int inner = width - 2 * kBarMargin;
     runTime_->setGeometry(kBarMargin, 26, inner, kRunTimeHeight);

@@ -32,6 +32,8 @@ public:
 
     // Width given by the window; the bars keep 60 twips (4 px) from either edge.
     void LayOut(int width);
+    // Both bars back at zero for the next calculation.
+    void Reset();
 
     RunTimePicture* PicRunTime() const { return runTime_; }
     QProgressBar* SubProBar() const { return subProBar_; }

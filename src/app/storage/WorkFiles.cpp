@@ -26,6 +26,13 @@ Status OpenTaskDatabase(Database& db, const QString& path) {
     return Status::Ok();
 }
 
+// Deletes a file left from an earlier run, also when it was made read-only.
+Status RemoveLeftover(const QString& path) {
+    if (!FileExists(path)) return Status::Ok();
+    if (Status s = SetArchiveOnly(path); !s) return s;
+    return Yielding(RemoveFile(path));
+}
+
 Status CompactInto(const QString& source, const QString& target) {
     Database db;
     if (Status opened = OpenTaskDatabase(db, source); !opened) return opened;
@@ -45,19 +52,13 @@ Status PrepareWorkFiles(const ProgramPaths& paths) {
         return folder;
     }
     LetEventsRun();
-    if (FileExists(paths.WorkPath)) {
-        if (Status s = SetArchiveOnly(paths.WorkPath); !s) return s;
-        if (Status s = Yielding(RemoveFile(paths.WorkPath)); !s) return s;
-    }
+    if (Status s = RemoveLeftover(paths.WorkPath); !s) return s;
     if (Status s = Yielding(CompactInto(paths.LibPath, paths.WorkPath)); !s) {
         // A half-written copy must not pass for a working copy.
         (void)RemoveFile(paths.WorkPath);
         return s;
     }
-    if (FileExists(paths.BakPath)) {
-        if (Status s = SetArchiveOnly(paths.BakPath); !s) return s;
-        if (Status s = Yielding(RemoveFile(paths.BakPath)); !s) return s;
-    }
+    if (Status s = RemoveLeftover(paths.BakPath); !s) return s;
     return Yielding(CopyFile(paths.LibPath, paths.BakPath));
 }
 
