@@ -36,10 +36,24 @@ BlockFit Lines(const PlanModel& m, int k, char orient, int w, int h, int x, int 
     return Make(m, k, orient, w, h, x, y, nx, ny);
 }
 
-// Takes the try when it places a piece and wastes strictly less than the best so far.
-bool Better(const BlockFit& f, std::int64_t best) {
-    return f.found && f.Pieces() >= 1 && f.waste < best;
-}
+// Keeps the first try that places a piece and wastes strictly less than the best so far;
+// nothing beats the empty rectangle's own waste.
+class BestFit {
+public:
+    BestFit(int w, int h) : waste_(static_cast<std::int64_t>(w) * h) {}
+
+    void Consider(const BlockFit& f) {
+        if (f.found && f.Pieces() >= 1 && f.waste < waste_) {
+            waste_ = f.waste;
+            best_ = f;
+        }
+    }
+    const BlockFit& Best() const { return best_; }
+
+private:
+    std::int64_t waste_;
+    BlockFit best_;
+};
 
 }  // namespace
 
@@ -68,42 +82,28 @@ BlockFit BlockYRows(const PlanModel& m, int k, int w, int h, int x, int y) {
 }
 
 BlockFit BestBlock(const PlanModel& m, int w, int h, int x, int y) {
-    BlockFit best;
-    std::int64_t bestWaste = static_cast<std::int64_t>(w) * h;
-    const auto consider = [&](const BlockFit& f) {
-        if (Better(f, bestWaste)) {
-            bestWaste = f.waste;
-            best = f;
-        }
-    };
+    BestFit best(w, h);
     for (int j = 1; j <= m.PartKinds; ++j) {
         if (m.PartWork[j] == 0.0f) continue;
-        consider(BlockXCols(m, j, w, h, x, y));
+        best.Consider(BlockXCols(m, j, w, h, x, y));
         if (m.PartFixed[j] == 0) {
-            consider(BlockYCols(m, j, w, h, x, y));
-            consider(BlockYRows(m, j, w, h, x, y));
+            best.Consider(BlockYCols(m, j, w, h, x, y));
+            best.Consider(BlockYRows(m, j, w, h, x, y));
         }
-        consider(BlockXRows(m, j, w, h, x, y));
+        best.Consider(BlockXRows(m, j, w, h, x, y));
     }
-    return best;
+    return best.Best();
 }
 
 BlockFit BestBlockOfKind(const PlanModel& m, int k, int w, int h, int x, int y) {
-    BlockFit best;
-    std::int64_t bestWaste = static_cast<std::int64_t>(w) * h;
-    const auto consider = [&](const BlockFit& f) {
-        if (Better(f, bestWaste)) {
-            bestWaste = f.waste;
-            best = f;
-        }
-    };
-    consider(BlockXRows(m, k, w, h, x, y));
-    consider(BlockXCols(m, k, w, h, x, y));
+    BestFit best(w, h);
+    best.Consider(BlockXRows(m, k, w, h, x, y));
+    best.Consider(BlockXCols(m, k, w, h, x, y));
     if (m.PartFixed[k] == 0) {
-        consider(BlockYRows(m, k, w, h, x, y));
-        consider(BlockYCols(m, k, w, h, x, y));
+        best.Consider(BlockYRows(m, k, w, h, x, y));
+        best.Consider(BlockYCols(m, k, w, h, x, y));
     }
-    return best;
+    return best.Best();
 }
 
 }  // namespace mako68

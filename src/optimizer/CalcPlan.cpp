@@ -20,8 +20,7 @@ namespace {
 
 class Calculation {
 public:
-    Calculation(PlanModel& model, const CalcParams& params, const CalcControl& control)
-        : m_(model), params_(params), control_(control) {}
+    Calculation(PlanModel& model, const CalcControl& control) : m_(model), control_(control) {}
 
     void Progress(float percent) const {
         if (control_.progress) control_.progress(percent);
@@ -63,15 +62,13 @@ private:
 
         const int page = ++m_.PageCount;
         m_.PageSheets[page] = 1;
-        double used = 0;
         for (int j = 1; j <= m_.PartKinds; ++j) {
             const double rem = m_.PartRem[j];
             const double work = m_.PartWork[j];
             m_.PagePieces[page][j] = static_cast<std::int32_t>(RoundHalfEven(rem - work));
             m_.PartRem[j] = static_cast<std::int32_t>(RoundHalfEven(work));
-            used += static_cast<double>(m_.PartArea[j]) * m_.PagePieces[page][j];
         }
-        m_.PageWaste[page] = m_.SheetArea - used;
+        m_.PageWaste[page] = WasteOfPage(m_, page);
         m_.PageCode[page] = std::move(code);
 
         UpdateRemaining(m_, m_.PageCount - 1);
@@ -92,7 +89,6 @@ private:
     }
 
     PlanModel& m_;
-    const CalcParams& params_;
     const CalcControl& control_;
 };
 
@@ -111,7 +107,7 @@ PlanList CalcPlan(PlanModel& m, const LoadedTask& task, const CalcParams& params
         return {};
     }
 
-    Calculation calc(m, params, control);
+    Calculation calc(m, control);
     m.PlanValid = 0;
     calc.Progress(1.0f);
     PrepareOptimizerInput(
@@ -127,12 +123,7 @@ PlanList CalcPlan(PlanModel& m, const LoadedTask& task, const CalcParams& params
 
         // The quick plan's pages become fixed candidates behind the single-kind slots.
         const int moved = std::min(m.PageCount, m.MaxPages - 1 - m.PartKinds);
-        for (int i = 1; i <= moved; ++i) {
-            const int slot = m.PartKinds + i;
-            m.CandPieces[slot] = m.PagePieces[i];
-            m.CandWaste[slot] = static_cast<float>(m.PageWaste[i]);
-            m.CandCode[slot] = m.PageCode[i];
-        }
+        for (int i = 1; i <= moved; ++i) PageToCandidate(m, i, m.PartKinds + i);
         for (int i = 1; i <= m.PageCount; ++i) {
             m.PagePieces[i] = {};
             m.PageWaste[i] = 0;
@@ -193,11 +184,7 @@ PlanList CalcPlan(PlanModel& m, const LoadedTask& task, const CalcParams& params
     MergePages(m);
     if (level == 0) {
         // The reference-page window offers these as patterns.
-        for (int i = 1; i <= m.PageCount; ++i) {
-            m.CandPieces[i] = m.PagePieces[i];
-            m.CandWaste[i] = static_cast<float>(m.PageWaste[i]);
-            m.CandCode[i] = m.PageCode[i];
-        }
+        for (int i = 1; i <= m.PageCount; ++i) PageToCandidate(m, i, i);
         InvalidateCandidateIndex(m);
     }
     calc.Progress(99.0f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -132,8 +133,8 @@ float SearchPairs(PlanModel& m, const SearchControl& control) {
 
 bool SearchTriples(PlanModel& m, const SearchControl& control, float startProgress) {
     const Bounds bounds = TripleBounds(m, control.deepSearch);
-    auto middleStart = [&](int i) { return bounds.full ? 1 : i + 1; };
-    auto innerStart = [&](int k) { return bounds.full ? 1 : k + 1; };
+    // Where the next loop in starts: at the first kind for every order, else past this one.
+    const auto after = [&](int i) { return bounds.full ? 1 : i + 1; };
 
     // The layouts depend only on the part and sheet values, never on the store, so they can be
     // computed ahead; the jobs are listed in the order the loops below admit them.
@@ -142,8 +143,8 @@ bool SearchTriples(PlanModel& m, const SearchControl& control, float startProgre
     if (workers > 1) {
         std::vector<std::array<int, 3>> jobs;
         for (int i = 1; i <= bounds.outer; ++i) {
-            for (int k = middleStart(i); k <= bounds.middle; ++k) {
-                for (int l = innerStart(k); l <= bounds.n; ++l) {
+            for (int k = after(i); k <= bounds.middle; ++k) {
+                for (int l = after(k); l <= bounds.n; ++l) {
                     const int p = m.RankArea[i], q = m.RankArea[k], r = m.RankArea[l];
                     if (Heavy(m, p, q, r)) jobs.push_back({p, q, r});
                 }
@@ -157,13 +158,13 @@ bool SearchTriples(PlanModel& m, const SearchControl& control, float startProgre
     const double middle = bounds.middle;
     for (int i = 1; i <= bounds.outer; ++i) {
         const int p = m.RankArea[i];
-        for (int k = middleStart(i); k <= bounds.middle; ++k) {
+        for (int k = after(i); k <= bounds.middle; ++k) {
             const int q = m.RankArea[k];
             if (control.progress) {
                 control.progress(static_cast<float>(startProgress + (i - 1) * 84 / outer +
                                                     k * 84 / (outer * middle)));
             }
-            for (int l = innerStart(k); l <= bounds.n; ++l) {
+            for (int l = after(k); l <= bounds.n; ++l) {
                 const int r = m.RankArea[l];
                 if (Heavy(m, p, q, r)) {
                     if (pipeline) {

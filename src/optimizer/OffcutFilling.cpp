@@ -69,6 +69,23 @@ KindChoice FindKind(PlanModel& m, int q, const std::vector<bool>& skip) {
     return {};
 }
 
+// The best block of kind k for the rectangle, capped by PartRem (copied into PartWork first).
+struct KindBlock {
+    int pieces = 0;
+    Block block;
+};
+
+KindBlock FitKindBlock(PlanModel& m, int k, int w, int h, int x, int y) {
+    for (int j = 1; j <= m.PartKinds; ++j) m.PartWork[j] = static_cast<float>(m.PartRem[j]);
+    const BlockFit f = CodableFit(m, BestBlockOfKind(m, k, w, h, x, y), w, h);
+    KindBlock out;
+    if (f.found) {
+        out.pieces = f.Pieces();
+        out.block = f.block;
+    }
+    return out;
+}
+
 void AppendToPage(PlanModel& m, int q, int k, const KindBlock& kb) {
     AppendBlockCode(m.PageCode[q], kb.block);
     m.PagePieces[q][k] += kb.pieces;
@@ -140,17 +157,6 @@ Offcut FindOffcut(const PlanModel& m, int p) {
         }
     }
     return best;
-}
-
-KindBlock FitKindBlock(PlanModel& m, int k, int w, int h, int x, int y) {
-    for (int j = 1; j <= m.PartKinds; ++j) m.PartWork[j] = static_cast<float>(m.PartRem[j]);
-    const BlockFit f = CodableFit(m, BestBlockOfKind(m, k, w, h, x, y), w, h);
-    KindBlock out;
-    if (f.found) {
-        out.pieces = f.Pieces();
-        out.block = f.block;
-    }
-    return out;
 }
 
 void FillOffcut(PlanModel& m, int p) {

@@ -2,9 +2,6 @@
 // Adding blocks of still-needed kinds to the free area of a page, splitting the page when the
 // block on all its sheets would over-produce.
 
-#include <string>
-
-#include "optimizer/BlockCode.h"
 #include "optimizer/PlanModel.h"
 
 namespace mako68 {
@@ -19,13 +16,6 @@ struct Offcut {
 
 // The largest free rectangle of page p at least MinLenK wide and MinWidK high.
 Offcut FindOffcut(const PlanModel& m, int p);
-
-// The best block of kind k for the rectangle, capped by PartRem (copied into PartWork first).
-struct KindBlock {
-    int pieces = 0;
-    Block block;
-};
-KindBlock FitKindBlock(PlanModel& m, int k, int w, int h, int x, int y);
 
 // Fills page p's offcuts with the kinds still needed (RankArea order); may add pages. Leaves
 // MinLenK/MinWidK at the cell last tried and PartRem as the filling left it.

@@ -35,4 +35,18 @@ bool AnyRemaining(const PlanModel& model) {
     return sum > 0;
 }
 
+double WasteOfPage(const PlanModel& model, int p) {
+    double used = 0;
+    for (int j = 1; j <= model.PartKinds; ++j) {
+        used += static_cast<double>(model.PartArea[j]) * model.PagePieces[p][j];
+    }
+    return model.SheetArea - used;
+}
+
+void PageToCandidate(PlanModel& model, int p, int c) {
+    model.CandPieces[c] = model.PagePieces[p];
+    model.CandWaste[c] = static_cast<float>(model.PageWaste[p]);
+    model.CandCode[c] = model.PageCode[p];
+}
+
 }  // namespace mako68

@@ -83,4 +83,10 @@ void UpdateRemaining(PlanModel& model, int n);
 // True when the signed sum of PartRem over all kinds is above 0.
 bool AnyRemaining(const PlanModel& model);
 
+// SheetArea less the kerf-inflated area of page p's pieces, summed in double.
+double WasteOfPage(const PlanModel& model, int p);
+
+// Copies page p (pieces, waste, code) into candidate slot c.
+void PageToCandidate(PlanModel& model, int p, int c);
+
 }  // namespace mako68

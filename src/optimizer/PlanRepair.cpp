@@ -67,12 +67,10 @@ void PagesFromSolution(PlanModel& m, const LpTableau& t) {
         m.PageSheets[page] = static_cast<std::int32_t>(sheets);
         m.PagePieces[page] = m.CandPieces[c];
         m.PageCode[page] = m.CandCode[c];
-        double used = 0;
         for (int j = 1; j <= m.PartKinds; ++j) {
-            used += static_cast<double>(m.PartArea[j]) * m.PagePieces[page][j];
             produced[j] += m.PagePieces[page][j] * static_cast<std::int32_t>(sheets);
         }
-        m.PageWaste[page] = m.SheetArea - used;
+        m.PageWaste[page] = WasteOfPage(m, page);
     }
 }
 
