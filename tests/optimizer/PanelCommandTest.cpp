@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -18,7 +19,9 @@ struct CliResult {
 
 // Runs mako68-cli panel on the given task text (through a file) with extra arguments.
 CliResult Panel(const std::string& task, const std::string& args = "") {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mako68-panel-cli";
+    // Each test runs as its own process, several at once: a folder of its own per process.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("mako68-panel-cli-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path input = dir / "task.json";
     const std::filesystem::path err = dir / "stderr.txt";
@@ -33,8 +36,11 @@ CliResult Panel(const std::string& task, const std::string& args = "") {
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(err);
-    std::getline(in, run.err, '\0');
+    {
+        std::ifstream in(err);
+        std::getline(in, run.err, '\0');
+    }
+    std::filesystem::remove_all(dir);
     return run;
 }
 
