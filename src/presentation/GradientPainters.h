@@ -11,14 +11,15 @@
 #include <QSize>
 #include <array>
 
+#include "core/FrameColors.h"
 #include "platform/widgets/WinColor.h"
 
 class QPainter;
 
 namespace mako68 {
 
-inline constexpr WinColor kDefaultFrameColorA = 0xFF9080;  // light blue
-inline constexpr WinColor kDefaultFrameColorB = 0xF0F0F0;  // light grey
+inline constexpr WinColor kDefaultFrameColorA = kInitialFrameColorA;
+inline constexpr WinColor kDefaultFrameColorB = kInitialFrameColorB;
 inline constexpr int kGradientRings = 9;
 
 struct GradientRings {

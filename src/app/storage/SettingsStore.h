@@ -6,14 +6,11 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/FrameColors.h"
 #include "platform/Database.h"
 #include "platform/Status.h"
 
 namespace mako68 {
-
-// Colours are 32-bit values with red in the low byte.
-inline constexpr std::int32_t kInitialFrameColorA = 0xFF9080;
-inline constexpr std::int32_t kInitialFrameColorB = 0xF0F0F0;
 
 // Shown in captions and on printed pages when the user has given no organisation name.
 QString DefaultOrgName();
