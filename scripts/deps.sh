@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 packages=(
-    g++ cmake make pkg-config
+    g++ cmake make pkg-config ccache
     qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6
     libsqlite3-dev nlohmann-json3-dev
     libgtest-dev
