@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/BoundedKnapsack.h"
 #include "core/CoverSearch.h"
 
 namespace mako68 {
@@ -23,54 +24,18 @@ public:
         cap_ = stock / unit_;
     }
 
-    std::int64_t work = 0;
+    std::int64_t Work() const { return knapsack_.Work() + greedyWork_; }
 
     // The pattern of greatest total price under the bounds; exact by a bounded knapsack.
     CoverColumn Best(const std::vector<double>& prices, const std::vector<std::int32_t>& bounds) {
-        const int n = static_cast<int>(kinds_.size());
-        CoverColumn counts(n, 0);
         if (cap_ > kMostCells) return Greedy(prices, bounds);
-        // Binary splitting: each chunk of copies is a 0/1 item.
-        struct Chunk {
-            int kind;
-            int copies;
-        };
-        std::vector<Chunk> chunks;
-        for (int k = 0; k < n; ++k) {
-            if (prices[k] <= 0 || bounds[k] <= 0) continue;
-            int most = std::min(bounds[k], kinds_[k].perBar);
-            for (int c = 1; most > 0; c *= 2) {
-                const int take = std::min(c, most);
-                chunks.push_back({k, take});
-                most -= take;
-            }
+        std::vector<KnapsackItem> items;
+        for (std::size_t k = 0; k < kinds_.size(); ++k) {
+            items.push_back({kinds_[k].effective / unit_, prices[k],
+                             std::min(bounds[k], kinds_[k].perBar)});
         }
-        const auto cap = static_cast<std::size_t>(cap_);
-        best_.assign(cap + 1, 0.0);
-        took_.assign(chunks.size() * (cap + 1), 0);
-        std::vector<double>& best = best_;
-        for (std::size_t i = 0; i < chunks.size(); ++i) {
-            const auto size = static_cast<std::size_t>(kinds_[chunks[i].kind].effective / unit_ *
-                                                       chunks[i].copies);
-            const double value = prices[chunks[i].kind] * chunks[i].copies;
-            if (size > cap) continue;
-            for (std::size_t c = cap; c >= size; --c) {
-                const double v = best[c - size] + value;
-                if (v > best[c] + 1e-12) {
-                    best[c] = v;
-                    took_[i * (cap + 1) + c] = 1;
-                }
-                if (c == size) break;
-            }
-            work += static_cast<std::int64_t>(cap - size + 1);
-        }
-        std::size_t c = cap;
-        for (std::size_t i = chunks.size(); i-- > 0;) {
-            if (took_[i * (cap + 1) + c] == 0) continue;
-            counts[chunks[i].kind] += chunks[i].copies;
-            c -= static_cast<std::size_t>(kinds_[chunks[i].kind].effective / unit_ * chunks[i].copies);
-        }
-        return counts;
+        const std::vector<int> copies = knapsack_.Solve(items, static_cast<int>(cap_));
+        return CoverColumn(copies.begin(), copies.end());
     }
 
     CoverColumn Single(int kind, std::int32_t bound) const {
@@ -95,14 +60,14 @@ private:
             counts[k] = static_cast<std::int32_t>(std::min<std::int64_t>(fit, bounds[k]));
             free -= static_cast<std::int64_t>(counts[k]) * kinds_[k].effective;
         }
-        work += n;
+        greedyWork_ += n;
         return counts;
     }
 
     const std::vector<BarKind>& kinds_;
     std::int32_t stock_;
-    std::vector<double> best_;         // knapsack values by capacity, reused between calls
-    std::vector<std::uint8_t> took_;  // chunk x capacity: taken at that capacity
+    BoundedKnapsack knapsack_;
+    std::int64_t greedyWork_ = 0;
     int unit_ = 1;
     std::int64_t cap_ = 0;
 };
@@ -170,10 +135,10 @@ std::optional<BarResult> CoverBarPlan(const BarTask& task, const BarImproveContr
     CoverLimits limits;
     limits.spent = [&] {
         if (control.progress) {
-            control.progress(100.0f * static_cast<float>(std::min(pricer.work, budget)) /
+            control.progress(100.0f * static_cast<float>(std::min(pricer.Work(), budget)) /
                              static_cast<float>(budget));
         }
-        return pricer.work >= budget || aborted();
+        return pricer.Work() >= budget || aborted();
     };
     const CoverResult cover = SolveCover(
         demand, [&pricer](int k, std::int32_t bound) { return pricer.Single(k, bound); },
