@@ -370,7 +370,7 @@ int main(int argc, char** argv) {
         } else if (a == "--instances" && i + 1 < argc) {
             opt.instances = argv[++i];
         } else if (a == "--improve") {
-            opt.improve = mako68::kDefaultPanelEffort;
+            opt.improve = mako68::kDefaultImproveEffort;
             if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) opt.improve = std::atoi(argv[++i]);
         } else if (a == "--quick") {
             opt.quick = true;

@@ -121,6 +121,13 @@ void RemoveSurplus(std::vector<Row>& rows, const std::vector<BarKind>& kinds) {
 
 }  // namespace
 
+std::string BarImprovementText(const BarImprovement& r) {
+    if (r.aborted) return "优化改进已中止，保留原方案";
+    if (!r.improved) return "优化改进：未找到更省料的方案，保留原方案";
+    return "优化改进：少用 " + std::to_string(r.barsBefore - r.result.totalBars) + " 根棒料（" +
+           std::to_string(r.barsBefore) + " → " + std::to_string(r.result.totalBars) + "）";
+}
+
 std::optional<BarResult> CoverBarPlan(const BarTask& task, const BarImproveControl& control) {
     if (CheckBarTask(task) || task.parts.empty()) return std::nullopt;
     const std::vector<BarKind> kinds = MakeBarKinds(task);

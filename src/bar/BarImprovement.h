@@ -8,15 +8,16 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "bar/BarResult.h"
 #include "bar/BarTask.h"
+#include "core/CoverSearch.h"
 
 namespace mako68 {
 
 // Work units one step of effort allows (knapsack cells priced).
 inline constexpr std::int64_t kBarWorkPerEffort = 100'000'000;
-inline constexpr int kDefaultImproveEffort = 10;
 
 struct BarImproveControl {
     int effort = kDefaultImproveEffort;  // 1..100
@@ -30,6 +31,9 @@ struct BarImprovement {
     bool improved = false;         // result has fewer bars than the given plan
     bool aborted = false;          // stopped by the abort mark; result is the given plan
 };
+
+// What the result says about an improvement run: bars saved, or that the calculated plan was kept.
+std::string BarImprovementText(const BarImprovement& result);
 
 // The covered plan alone, its rows meeting every quantity exactly; nothing when aborted or when
 // the task is refused. Also for tasks too long for the full calculation.

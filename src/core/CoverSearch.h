@@ -12,6 +12,10 @@
 
 namespace mako68 {
 
+// Effort of an improvement stage when none is chosen (a step of effort is a fixed amount of
+// work, the same on every machine).
+inline constexpr int kDefaultImproveEffort = 10;
+
 // Pieces of each kind one stock piece cut with the pattern yields.
 using CoverColumn = std::vector<std::int32_t>;
 

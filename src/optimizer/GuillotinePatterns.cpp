@@ -82,7 +82,6 @@ GuillotinePatterns::Strip GuillotinePatterns::FillStrip(const Frame& f, int widt
     s.width = width;
     s.counts.assign(kinds_, 0);
     const std::vector<int> copies = knapsack_.Solve(items, f.height);
-    if (getenv("MKDBG2") && width == 646) { for (std::size_t i = 0; i < items.size(); ++i) fprintf(stderr, "  item k%d h%d v%.3f most%d n%d -> %d\n", f.types[typeOf[i]].kind + 1, items[i].size, items[i].value, items[i].most, perRow[i], copies[i]); }
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (copies[i] == 0) continue;
         s.segments.push_back({typeOf[i], perRow[i], copies[i]});

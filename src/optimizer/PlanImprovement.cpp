@@ -21,6 +21,19 @@ std::int64_t AreaBound(const PlanModel& m) {
 
 }  // namespace
 
+std::string PanelImprovementText(const PanelImprovement& r) {
+    if (r.aborted) return "优化改进已中止，保留原方案";
+    if (!r.improved) return "优化改进：未找到更省料的方案，保留原方案";
+    const std::string pages = r.pagesAfter < r.pagesBefore
+                                  ? "，少 " + std::to_string(r.pagesBefore - r.pagesAfter) + " 种裁法"
+                                  : std::string();
+    if (r.sheetsAfter < r.sheetsBefore) {
+        return "优化改进：少用 " + std::to_string(r.sheetsBefore - r.sheetsAfter) + " 张板材（" +
+               std::to_string(r.sheetsBefore) + " → " + std::to_string(r.sheetsAfter) + "）" + pages;
+    }
+    return "优化改进：板材数不变" + pages;
+}
+
 PanelImprovement ImprovePanelPlan(PlanModel& m, const PanelImproveControl& control) {
     PanelImprovement out;
     out.sheetsBefore = out.sheetsAfter = m.TotalSheets;

@@ -9,7 +9,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "core/CoverSearch.h"
 #include "optimizer/PlanAssembly.h"
 #include "optimizer/PlanModel.h"
 
@@ -17,10 +19,9 @@ namespace mako68 {
 
 // Work units (knapsack table cells) one step of effort allows.
 inline constexpr std::int64_t kPanelWorkPerEffort = 100'000'000;
-inline constexpr int kDefaultPanelEffort = 10;
 
 struct PanelImproveControl {
-    int effort = kDefaultPanelEffort;     // 1..100
+    int effort = kDefaultImproveEffort; // 1..100
     std::function<void(float)> progress;  // percent of the effort spent
     const std::atomic<bool>* abort = nullptr;
 };
@@ -34,6 +35,10 @@ struct PanelImprovement {
     int pagesAfter = 0;
     PlanList list;  // the plan list rows when improved
 };
+
+// What the plan list's status says about an improvement run: sheets (and pages) saved, or that
+// the calculated plan was kept.
+std::string PanelImprovementText(const PanelImprovement& result);
 
 // Improves the assembled plan of a completed calculation in model (PlanValid = -1). Anything
 // else is left alone and reported as not improved.

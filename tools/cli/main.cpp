@@ -8,9 +8,11 @@
 namespace {
 void PrintUsage() {
     std::fputs(
-        "usage: mako68-cli panel TASK.json [--json]\n"
-        "       mako68-cli bar TASK.json [--json]\n"
-        "TASK.json may be '-' for standard input.\n",
+        "usage: mako68-cli panel TASK.json [--json] [--improve [EFFORT]]\n"
+        "       mako68-cli bar TASK.json [--json] [--improve [EFFORT]]\n"
+        "TASK.json may be '-' for standard input. --improve adds the improvement stage\n"
+        "(EFFORT 1..100, default 10), which keeps the calculated plan unless it finds fewer\n"
+        "sheets or bars.\n",
         stderr);
 }
 }  // namespace
