@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
             improve = mako68::kDefaultImproveEffort;
             if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) improve = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: bench_bar [--instances DIR] [--no-plain] [--improve [EFFORT]]\n");
+            std::fprintf(stderr,
+                         "usage: bench_bar [--instances DIR] [--no-plain] [--improve [EFFORT]]\n");
             return 2;
         }
     }
@@ -258,7 +259,8 @@ int main(int argc, char** argv) {
         const auto optimum = optima.find(name);
         if (improve > 0) {
             good = ReportImproved(name, task, improve,
-                                  optimum == optima.end() ? 0 : optimum->second) && good;
+                                  optimum == optima.end() ? 0 : optimum->second) &&
+                   good;
             continue;
         }
         good =

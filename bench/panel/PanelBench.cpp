@@ -2,11 +2,11 @@
 //   bench_panel [--runs N] [--threads N] [--instances DIR] [--quick] [--kinds 10|30|64]
 //               [--improve [EFFORT]]
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -229,9 +229,9 @@ int RunImprove(const Options& opt, int threads) {
     std::printf("%-16s %5s %5s %8s %6s %6s %8s %6s %6s %8s\n", "task", "kinds", "kerf", "calc s",
                 "sheets", "pages", "improve s", "sheets", "pages", "plan");
     const auto row = [](const std::string& name, std::size_t kinds, int kerf, const Improved& r) {
-        std::printf("%-16s %5zu %5d %8.3f %6d %6d %8.3f %6d %6d %08x%s", name.c_str(), kinds,
-                    kerf, r.faithfulSeconds, r.faithful, r.pagesBefore, r.improveSeconds,
-                    r.improved, r.pagesAfter, r.digest, r.met ? "" : " DEMAND NOT MET");
+        std::printf("%-16s %5zu %5d %8.3f %6d %6d %8.3f %6d %6d %08x%s", name.c_str(), kinds, kerf,
+                    r.faithfulSeconds, r.faithful, r.pagesBefore, r.improveSeconds, r.improved,
+                    r.pagesAfter, r.digest, r.met ? "" : " DEMAND NOT MET");
     };
     double gapBefore = 0;
     double gapAfter = 0;
@@ -267,9 +267,9 @@ int RunImprove(const Options& opt, int threads) {
         return 0;
     }
     const auto peer = ReadColumn(opt.instances + "/2d-peer.tsv", 1);
-    std::printf("\n%-16s %5s %5s %8s %6s %6s %8s %6s %6s %8s %6s %6s %6s\n", "instance",
-                "kinds", "kerf", "calc s", "sheets", "pages", "improve s", "sheets", "pages",
-                "plan", "bound", "best", "peer");
+    std::printf("\n%-16s %5s %5s %8s %6s %6s %8s %6s %6s %8s %6s %6s %6s\n", "instance", "kinds",
+                "kerf", "calc s", "sheets", "pages", "improve s", "sheets", "pages", "plan",
+                "bound", "best", "peer");
     long totalBefore = 0, totalAfter = 0, totalBound = 0, totalPeer = 0, worse = 0;
     double slowest = 0;
     std::string line;
@@ -292,9 +292,10 @@ int RunImprove(const Options& opt, int threads) {
         worse += r.improved > r.faithful ? 1 : 0;
         slowest = std::max(slowest, r.improveSeconds);
     }
-    std::printf("total: %ld sheets calculated, %ld improved, area bound %ld, peer %ld; "
-                "%ld instances worse; slowest improvement %.3f s\n",
-                totalBefore, totalAfter, totalBound, totalPeer, worse, slowest);
+    std::printf(
+        "total: %ld sheets calculated, %ld improved, area bound %ld, peer %ld; "
+        "%ld instances worse; slowest improvement %.3f s\n",
+        totalBefore, totalAfter, totalBound, totalPeer, worse, slowest);
     return 0;
 }
 

@@ -56,7 +56,8 @@ void PlanPages::completed(const PlanList& list) {
     diagrams_.setPageCountCaption(model_.PageCount);
     hooks_.progressPanel(false);
     hooks_.turnPage(1);
-    hooks_.status(kPlanListStatus);
+    hooks_.status(list.improvementText.empty() ? kPlanListStatus
+                                               : QString::fromStdString(list.improvementText));
     if (std::function<void()> then = std::exchange(pending_, nullptr)) then();
 }
 

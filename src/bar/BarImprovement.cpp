@@ -31,8 +31,8 @@ public:
         if (cap_ > kMostCells) return Greedy(prices, bounds);
         std::vector<KnapsackItem> items;
         for (std::size_t k = 0; k < kinds_.size(); ++k) {
-            items.push_back({kinds_[k].effective / unit_, prices[k],
-                             std::min(bounds[k], kinds_[k].perBar)});
+            items.push_back(
+                {kinds_[k].effective / unit_, prices[k], std::min(bounds[k], kinds_[k].perBar)});
         }
         const std::vector<int> copies = knapsack_.Solve(items, static_cast<int>(cap_));
         return CoverColumn(copies.begin(), copies.end());
@@ -88,11 +88,13 @@ void RemoveSurplus(std::vector<Row>& rows, const std::vector<BarKind>& kinds) {
     for (std::size_t i = rows.size(); i-- > 0;) {
         for (;;) {
             bool helps = false;
-            for (std::size_t k = 0; k < n; ++k) helps = helps || (surplus[k] > 0 && rows[i].pieces[k] > 0);
+            for (std::size_t k = 0; k < n; ++k)
+                helps = helps || (surplus[k] > 0 && rows[i].pieces[k] > 0);
             if (!helps || rows[i].bars == 0) break;
             Row one{1, rows[i].pieces};
             for (std::size_t k = 0; k < n; ++k) {
-                const auto cut = static_cast<std::int32_t>(std::min<std::int64_t>(surplus[k], one.pieces[k]));
+                const auto cut =
+                    static_cast<std::int32_t>(std::min<std::int64_t>(surplus[k], one.pieces[k]));
                 if (cut <= 0) continue;
                 one.pieces[k] -= cut;
                 surplus[k] -= cut;
@@ -105,7 +107,8 @@ void RemoveSurplus(std::vector<Row>& rows, const std::vector<BarKind>& kinds) {
     std::map<CoverColumn, std::size_t> seen;
     std::vector<Row> merged;
     for (const Row& r : rows) {
-        const bool empty = std::all_of(r.pieces.begin(), r.pieces.end(), [](std::int32_t p) { return p == 0; });
+        const bool empty =
+            std::all_of(r.pieces.begin(), r.pieces.end(), [](std::int32_t p) { return p == 0; });
         if (r.bars == 0 || empty) continue;
         const auto [it, added] = seen.emplace(r.pieces, merged.size());
         if (added) {

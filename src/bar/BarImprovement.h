@@ -20,16 +20,16 @@ namespace mako68 {
 inline constexpr std::int64_t kBarWorkPerEffort = 100'000'000;
 
 struct BarImproveControl {
-    int effort = kDefaultImproveEffort;  // 1..100
+    int effort = kDefaultImproveEffort;   // 1..100
     std::function<void(float)> progress;  // percent of the effort spent
     const std::atomic<bool>* abort = nullptr;
 };
 
 struct BarImprovement {
-    BarResult result;              // the better plan, or the given one
+    BarResult result;  // the better plan, or the given one
     std::int64_t barsBefore = 0;
-    bool improved = false;         // result has fewer bars than the given plan
-    bool aborted = false;          // stopped by the abort mark; result is the given plan
+    bool improved = false;  // result has fewer bars than the given plan
+    bool aborted = false;   // stopped by the abort mark; result is the given plan
 };
 
 // What the result says about an improvement run: bars saved, or that the calculated plan was kept.

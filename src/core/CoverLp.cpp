@@ -110,7 +110,8 @@ bool CoverLp::Solve(int maxPivots) {
         for (int i = 0; i < n; ++i) {
             if (u[i] <= kPivotEps) continue;
             const double q = primal_[i] / u[i];
-            if (leave < 0 || q < ratio - 1e-12 || (std::fabs(q - ratio) <= 1e-12 && u[i] > u[leave])) {
+            if (leave < 0 || q < ratio - 1e-12 ||
+                (std::fabs(q - ratio) <= 1e-12 && u[i] > u[leave])) {
                 leave = i;
                 ratio = q;
             }

@@ -35,7 +35,7 @@ private:
 
     std::vector<double> demand_;
     std::vector<std::vector<double>> columns_;
-    std::vector<int> basis_;  // per row: column index, or -1 - r for the surplus of row r
+    std::vector<int> basis_;       // per row: column index, or -1 - r for the surplus of row r
     std::vector<double> inverse_;  // rows x rows, row-major
     std::vector<double> primal_;   // basic values per row
     std::vector<double> duals_;

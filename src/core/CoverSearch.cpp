@@ -108,8 +108,8 @@ namespace {
 
 // One dive from the full demand. Broad: every column the programme uses at least once is fixed
 // at its whole part in one go; narrow: only the most used column, one round at a time.
-void Dive(Search& search, const std::vector<std::int32_t>& demand, bool broad,
-          CoverResult& result, bool first) {
+void Dive(Search& search, const std::vector<std::int32_t>& demand, bool broad, CoverResult& result,
+          bool first) {
     std::vector<std::int32_t> missing = demand;
     const auto anyMissing = [&missing] {
         return std::any_of(missing.begin(), missing.end(), [](std::int32_t m) { return m > 0; });
@@ -138,7 +138,8 @@ void Dive(Search& search, const std::vector<std::int32_t>& demand, bool broad,
         }
         if (most < 0) break;  // nothing covers the rest: cannot happen with one-kind starts
         if (!broad) {
-            apply(most, std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(x[most] + kWhole))));
+            apply(most, std::max<std::int64_t>(
+                            1, static_cast<std::int64_t>(std::floor(x[most] + kWhole))));
             continue;
         }
         bool fixed = false;

@@ -22,8 +22,8 @@ using CoverColumn = std::vector<std::int32_t>;
 // Proposes patterns for row prices (per kind; 0 for kinds not missing) under per-pattern
 // bounds (the missing pieces per kind). Patterns worth more than one stock piece improve the
 // programme; the search checks that itself.
-using CoverPricer = std::function<std::vector<CoverColumn>(const std::vector<double>& prices,
-                                                           const std::vector<std::int32_t>& bounds)>;
+using CoverPricer = std::function<std::vector<CoverColumn>(
+    const std::vector<double>& prices, const std::vector<std::int32_t>& bounds)>;
 
 struct CoverLimits {
     // True once no more pricing is allowed (effort spent); the search then completes the
@@ -41,9 +41,9 @@ struct CoverUse {
 struct CoverResult {
     std::vector<CoverColumn> columns;  // the pool
     std::vector<CoverUse> uses;        // in the order fixed; the same column may come again
-    double rootBound = 0;              // optimum of the first programme (a lower bound if priced out)
-    bool rootPricedOut = false;        // the first programme ended with no improving pattern
-    std::int64_t pieces = 0;           // stock pieces in all uses
+    double rootBound = 0;        // optimum of the first programme (a lower bound if priced out)
+    bool rootPricedOut = false;  // the first programme ended with no improving pattern
+    std::int64_t pieces = 0;     // stock pieces in all uses
 };
 
 // single(k, bound): a pattern of kind k alone with at least one piece, for the first basis.

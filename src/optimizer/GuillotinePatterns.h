@@ -16,9 +16,9 @@
 namespace mako68 {
 
 struct GuillotinePattern {
-    std::vector<Block> blocks;           // sheet coordinates, kerf-inflated
-    std::vector<std::int32_t> counts;    // pieces per kind, kind k at k - 1
-    double value = 0;                    // sum of counts x prices
+    std::vector<Block> blocks;         // sheet coordinates, kerf-inflated
+    std::vector<std::int32_t> counts;  // pieces per kind, kind k at k - 1
+    double value = 0;                  // sum of counts x prices
 };
 
 class GuillotinePatterns {

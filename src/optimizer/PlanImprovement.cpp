@@ -15,7 +15,8 @@ namespace {
 // Sheets no plan can go below: the kerf-inflated part area over the sheet area.
 std::int64_t AreaBound(const PlanModel& m) {
     double area = 0;
-    for (int j = 1; j <= m.PartKinds; ++j) area += static_cast<double>(m.PartArea[j]) * m.PartQty[j];
+    for (int j = 1; j <= m.PartKinds; ++j)
+        area += static_cast<double>(m.PartArea[j]) * m.PartQty[j];
     return static_cast<std::int64_t>(std::ceil(area / m.SheetArea - 1e-9));
 }
 
@@ -24,14 +25,37 @@ std::int64_t AreaBound(const PlanModel& m) {
 std::string PanelImprovementText(const PanelImprovement& r) {
     if (r.aborted) return "优化改进已中止，保留原方案";
     if (!r.improved) return "优化改进：未找到更省料的方案，保留原方案";
-    const std::string pages = r.pagesAfter < r.pagesBefore
-                                  ? "，少 " + std::to_string(r.pagesBefore - r.pagesAfter) + " 种裁法"
-                                  : std::string();
+    const std::string pages =
+        r.pagesAfter < r.pagesBefore
+            ? "，少 " + std::to_string(r.pagesBefore - r.pagesAfter) + " 种裁法"
+            : std::string();
     if (r.sheetsAfter < r.sheetsBefore) {
         return "优化改进：少用 " + std::to_string(r.sheetsBefore - r.sheetsAfter) + " 张板材（" +
-               std::to_string(r.sheetsBefore) + " → " + std::to_string(r.sheetsAfter) + "）" + pages;
+               std::to_string(r.sheetsBefore) + " → " + std::to_string(r.sheetsAfter) + "）" +
+               pages;
     }
     return "优化改进：板材数不变" + pages;
+}
+
+PlanList CalcPlanImproved(PlanModel& m, const LoadedTask& task, const CalcParams& params,
+                          const CalcControl& control) {
+    if (params.improveEffort <= 0) return CalcPlan(m, task, params, control);
+    CalcControl first = control;
+    if (control.progress) first.progress = [&control](float p) { control.progress(p / 2); };
+    PlanList list = CalcPlan(m, task, params, first);
+    if (m.PlanValid != -1) return list;
+
+    PanelImproveControl improve;
+    improve.effort = params.improveEffort;
+    improve.abort = control.abort;
+    if (control.progress) {
+        improve.progress = [&control](float p) { control.progress(50.0f + p * 0.49f); };
+    }
+    const PanelImprovement result = ImprovePanelPlan(m, improve);
+    if (result.improved) list = result.list;
+    list.improvementText = PanelImprovementText(result);
+    list.improvementStopped = result.aborted;
+    return list;
 }
 
 PanelImprovement ImprovePanelPlan(PlanModel& m, const PanelImproveControl& control) {
@@ -68,7 +92,8 @@ PanelImprovement ImprovePanelPlan(PlanModel& m, const PanelImproveControl& contr
         singles.push_back(keep(*most));
     }
 
-    const std::int64_t budget = std::int64_t{std::clamp(control.effort, 1, 100)} * kPanelWorkPerEffort;
+    const std::int64_t budget =
+        std::int64_t{std::clamp(control.effort, 1, 100)} * kPanelWorkPerEffort;
     const auto aborted = [&control] {
         return control.abort != nullptr && control.abort->load(std::memory_order_relaxed);
     };
@@ -96,7 +121,8 @@ PanelImprovement ImprovePanelPlan(PlanModel& m, const PanelImproveControl& contr
         [&patterns, &keep](const std::vector<double>& prices,
                            const std::vector<std::int32_t>& bounds) {
             std::vector<CoverColumn> columns;
-            for (const GuillotinePattern& p : patterns.Best(prices, bounds)) columns.push_back(keep(p));
+            for (const GuillotinePattern& p : patterns.Best(prices, bounds))
+                columns.push_back(keep(p));
             return columns;
         },
         limits);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/CoverSearch.h"
+#include "optimizer/CalcPlan.h"
 #include "optimizer/PlanAssembly.h"
 #include "optimizer/PlanModel.h"
 
@@ -21,7 +22,7 @@ namespace mako68 {
 inline constexpr std::int64_t kPanelWorkPerEffort = 100'000'000;
 
 struct PanelImproveControl {
-    int effort = kDefaultImproveEffort; // 1..100
+    int effort = kDefaultImproveEffort;   // 1..100
     std::function<void(float)> progress;  // percent of the effort spent
     const std::atomic<bool>* abort = nullptr;
 };
@@ -39,6 +40,12 @@ struct PanelImprovement {
 // What the plan list's status says about an improvement run: sheets (and pages) saved, or that
 // the calculated plan was kept.
 std::string PanelImprovementText(const PanelImprovement& result);
+
+// CalcPlan, then, when params.improveEffort > 0 and the calculation completed, the improvement
+// stage; progress runs over both. An abort during the improvement keeps the calculated plan
+// (PlanValid -1, improvementStopped set).
+PlanList CalcPlanImproved(PlanModel& model, const LoadedTask& task, const CalcParams& params,
+                          const CalcControl& control = {});
 
 // Improves the assembled plan of a completed calculation in model (PlanValid = -1). Anything
 // else is left alone and reported as not improved.

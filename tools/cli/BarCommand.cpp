@@ -160,11 +160,11 @@ void PrintJson(const BarResult& result, const std::optional<mako68::BarImproveme
     }
     out["total_bars"] = result.totalBars;
     if (improvement) {
-        out["improvement"] = nlohmann::ordered_json{
-            {"improved", improvement->improved},
-            {"bars_before", improvement->barsBefore},
-            {"bars_after", improvement->result.totalBars},
-            {"text", mako68::BarImprovementText(*improvement)}};
+        out["improvement"] =
+            nlohmann::ordered_json{{"improved", improvement->improved},
+                                   {"bars_before", improvement->barsBefore},
+                                   {"bars_after", improvement->result.totalBars},
+                                   {"text", mako68::BarImprovementText(*improvement)}};
     }
     std::printf("%s\n", out.dump().c_str());
 }

@@ -3,10 +3,10 @@
 // input), an optional --json and an optional --improve [EFFORT].
 
 #include <nlohmann/json.hpp>
-
-#include "core/CoverSearch.h"
 #include <string>
 #include <vector>
+
+#include "core/CoverSearch.h"
 
 struct TaskInput {
     nlohmann::json root;
