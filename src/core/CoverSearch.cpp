@@ -28,7 +28,7 @@ public:
 
     // Solves the programme of the missing pieces; returns the column values over the pool.
     std::vector<double> SolveResidual(const std::vector<std::int32_t>& missing, double& objective,
-                                      bool& pricedOut) {
+                                      bool& pricedOut, int rounds) {
         std::vector<int> rows;  // kinds still missing
         for (int k = 0; k < static_cast<int>(missing.size()); ++k) {
             if (missing[k] > 0) rows.push_back(k);
@@ -62,7 +62,7 @@ public:
         }
         lp.Solve();
         pricedOut = false;
-        for (int round = 0; round < limits_.maxRounds; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             if (limits_.spent && limits_.spent()) break;
             std::vector<double> prices(missing.size(), 0.0);
             for (std::size_t i = 0; i < rows.size(); ++i) prices[rows[i]] = lp.Duals()[i];
@@ -108,8 +108,8 @@ namespace {
 
 // One dive from the full demand. Broad: every column the programme uses at least once is fixed
 // at its whole part in one go; narrow: only the most used column, one round at a time.
-void Dive(Search& search, const std::vector<std::int32_t>& demand, bool broad, CoverResult& result,
-          bool first) {
+void Dive(Search& search, const CoverLimits& limits, const std::vector<std::int32_t>& demand,
+          bool broad, CoverResult& result, bool first) {
     std::vector<std::int32_t> missing = demand;
     const auto anyMissing = [&missing] {
         return std::any_of(missing.begin(), missing.end(), [](std::int32_t m) { return m > 0; });
@@ -126,7 +126,8 @@ void Dive(Search& search, const std::vector<std::int32_t>& demand, bool broad, C
     while (anyMissing()) {
         double objective = 0;
         bool pricedOut = false;
-        const std::vector<double> x = search.SolveResidual(missing, objective, pricedOut);
+        const std::vector<double> x = search.SolveResidual(
+            missing, objective, pricedOut, first ? limits.maxRounds : limits.residualRounds);
         if (first) {
             result.rootBound = objective;
             result.rootPricedOut = pricedOut;
@@ -161,12 +162,12 @@ CoverResult SolveCover(const std::vector<std::int32_t>& demand,
                        const CoverPricer& pricer, const CoverLimits& limits) {
     Search search(single, pricer, limits);
     CoverResult best;
-    Dive(search, demand, true, best, true);
+    Dive(search, limits, demand, true, best, true);
     // A second, narrower dive when the first left a gap to the bound and effort is left.
     const auto bound = static_cast<std::int64_t>(std::ceil(best.rootBound - 1e-6));
-    if (best.rootPricedOut && best.pieces > bound && !(limits.spent && limits.spent())) {
+    if (best.pieces > bound && !(limits.spent && limits.spent())) {
         CoverResult narrow;
-        Dive(search, demand, false, narrow, false);
+        Dive(search, limits, demand, false, narrow, false);
         if (narrow.pieces < best.pieces) {
             narrow.rootBound = best.rootBound;
             narrow.rootPricedOut = best.rootPricedOut;

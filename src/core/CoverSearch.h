@@ -29,8 +29,10 @@ struct CoverLimits {
     // True once no more pricing is allowed (effort spent); the search then completes the
     // demand with the patterns it holds.
     std::function<bool()> spent;
-    // Pricing rounds per programme before it is taken as solved.
+    // Pricing rounds of the first programme, and of each later one (the rest of a demand),
+    // before it is taken as solved.
     int maxRounds = 200;
+    int residualRounds = 30;
 };
 
 struct CoverUse {
