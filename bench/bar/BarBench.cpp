@@ -5,12 +5,14 @@
 // lower bound ceil(sum of quantity x effective length / stock). For the instances (kerf 0, at
 // most 26 lengths) the proven optimum from the table beside the instance folder is shown too.
 // With --improve, every instance (also the longer ones) is solved by the improvement stage as
-// well, beside the full calculation where that is feasible.
+// well, beside the full calculation where that is feasible (CPU seconds; the digest of the rows
+// must not change between runs).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -162,7 +164,7 @@ bool ReportImproved(const std::string& name, const BarTask& task, int effort,
     std::string faithful = "-";
     mako68::BarImproveControl control;
     control.effort = effort;
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     std::optional<BarResult> result;
     if (task.parts.size() <= kMostInstanceLengths) {
         const BarResult given = mako68::CalculateBarPlan(task);
@@ -171,8 +173,7 @@ bool ReportImproved(const std::string& name, const BarTask& task, int effort,
     } else {
         result = mako68::CoverBarPlan(task, control);
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     bool exact = result.has_value();
     const std::int64_t bars = result ? result->totalBars : 0;
     if (result) {
