@@ -65,18 +65,42 @@ GuillotinePatterns::Strip GuillotinePatterns::FillStrip(const Frame& f, int widt
             density[k] = d;
         }
     }
+    // Filling a row's rest: parts of exactly its height, the best price per width first.
+    std::vector<int> fillers;
+    for (int t = 0; t < static_cast<int>(f.types.size()); ++t) {
+        const ItemType& it = f.types[t];
+        if (it.w <= width && prices[it.kind] > 0 && bounds[it.kind] > 0) fillers.push_back(t);
+    }
+    std::stable_sort(fillers.begin(), fillers.end(), [&f, &prices](int a, int b) {
+        return prices[f.types[a].kind] * f.types[b].w > prices[f.types[b].kind] * f.types[a].w;
+    });
     std::vector<KnapsackItem> items;
-    std::vector<int> typeOf;
-    std::vector<int> perRow;
+    std::vector<Segment> rowsOf;
     for (int k = 0; k < kinds_; ++k) {
         const int t = typeOfKind[k];
         if (t < 0) continue;
-        const ItemType& it = f.types[t];
-        const int n = std::min({width / it.w, bounds[k], kMaxBlockLines});
-        const int rows = std::min((bounds[k] + n - 1) / n, kMaxBlockLines);
-        items.push_back({it.h, prices[k] * n, rows});
-        typeOf.push_back(t);
-        perRow.push_back(n);
+        const ItemType& lead = f.types[t];
+        Segment row;
+        const int n = std::min({width / lead.w, bounds[k], kMaxBlockLines});
+        row.parts.push_back({t, n});
+        int left = width - n * lead.w;
+        double value = prices[k] * n;
+        int most = std::min((bounds[k] + n - 1) / n, kMaxBlockLines);
+        for (const int u : fillers) {
+            const ItemType& it = f.types[u];
+            if (it.h != lead.h || it.w > left) continue;
+            bool placed = false;
+            for (const RowPart& part : row.parts)
+                placed = placed || f.types[part.type].kind == it.kind;
+            if (placed) continue;
+            const int m = std::min({left / it.w, bounds[it.kind], kMaxBlockLines});
+            row.parts.push_back({u, m});
+            left -= m * it.w;
+            value += prices[it.kind] * m;
+            most = std::min(most, std::max(1, bounds[it.kind] / m));
+        }
+        items.push_back({lead.h, value, most});
+        rowsOf.push_back(std::move(row));
     }
     Strip s;
     s.width = width;
@@ -84,15 +108,19 @@ GuillotinePatterns::Strip GuillotinePatterns::FillStrip(const Frame& f, int widt
     const std::vector<int> copies = knapsack_.Solve(items, f.height);
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (copies[i] == 0) continue;
-        s.segments.push_back({typeOf[i], perRow[i], copies[i]});
-        s.counts[f.types[typeOf[i]].kind] += perRow[i] * copies[i];
+        Segment seg = rowsOf[i];
+        seg.rows = copies[i];
+        for (const RowPart& part : seg.parts) {
+            s.counts[f.types[part.type].kind] += part.perRow * seg.rows;
+        }
+        s.segments.push_back(std::move(seg));
         s.value += items[i].value * copies[i];
     }
     return s;
 }
 
-// Takes surplus pieces out of the last rows that hold them: whole rows first, then a shorter
-// last row (its own block), so no kind exceeds its bound.
+// Takes surplus pieces out of the last rows that hold them: whole rows while every part of the
+// row is surplus, otherwise a last row of its own with fewer parts, so no kind exceeds its bound.
 void GuillotinePatterns::Trim(const Frame& f, std::vector<Strip>& strips,
                               const std::vector<std::int32_t>& bounds) const {
     std::vector<std::int64_t> surplus(kinds_, 0);
@@ -100,24 +128,33 @@ void GuillotinePatterns::Trim(const Frame& f, std::vector<Strip>& strips,
     for (const Strip& s : strips) {
         for (int k = 0; k < kinds_; ++k) surplus[k] += s.counts[k];
     }
+    const auto kindOf = [&f](const RowPart& p) { return f.types[p.type].kind; };
     for (auto s = strips.rbegin(); s != strips.rend(); ++s) {
         std::vector<Segment> kept;
         for (auto g = s->segments.rbegin(); g != s->segments.rend(); ++g) {
             Segment seg = *g;
-            const int k = f.types[seg.type].kind;
-            while (surplus[k] >= seg.perRow && seg.rows > 0) {
+            for (;;) {
+                bool whole = seg.rows > 0;
+                bool any = false;
+                for (const RowPart& p : seg.parts) {
+                    whole = whole && surplus[kindOf(p)] >= p.perRow;
+                    any = any || surplus[kindOf(p)] > 0;
+                }
+                if (seg.rows == 0 || !any) break;
                 --seg.rows;
-                surplus[k] -= seg.perRow;
-                s->counts[k] -= seg.perRow;
+                Segment last;
+                last.rows = 1;
+                for (const RowPart& p : seg.parts) {
+                    const int k = kindOf(p);
+                    const auto cut = static_cast<int>(std::min<std::int64_t>(surplus[k], p.perRow));
+                    surplus[k] -= cut;
+                    s->counts[k] -= cut;
+                    if (!whole && p.perRow > cut) last.parts.push_back({p.type, p.perRow - cut});
+                }
+                // kept is reversed below: a shortened row ends the stack.
+                if (!last.parts.empty()) kept.push_back(std::move(last));
             }
-            if (surplus[k] > 0 && seg.rows > 0) {
-                Segment last{seg.type, seg.perRow - static_cast<int>(surplus[k]), 1};
-                s->counts[k] -= static_cast<std::int32_t>(surplus[k]);
-                surplus[k] = 0;
-                --seg.rows;
-                kept.push_back(last);  // kept is reversed below: the short row ends the stack
-            }
-            if (seg.rows > 0) kept.push_back(seg);
+            if (seg.rows > 0) kept.push_back(std::move(seg));
         }
         std::reverse(kept.begin(), kept.end());
         s->segments = std::move(kept);
@@ -191,26 +228,32 @@ GuillotinePattern GuillotinePatterns::BestIn(const Frame& f, const std::vector<d
     for (const Strip& s : chosen) {
         int y = 0;
         for (const Segment& g : s.segments) {
-            const ItemType& it = f.types[g.type];
-            Block b;
-            b.kind = it.kind + 1;
-            b.orient = it.orient;
-            const int fx = x * f.unit;
-            const int fy = y * f.unit;
-            if (f.across) {
-                b.nx = g.rows;
-                b.ny = g.perRow;
-                b.x = fy;
-                b.y = fx;
-            } else {
-                b.nx = g.perRow;
-                b.ny = g.rows;
-                b.x = fx;
-                b.y = fy;
+            int across = 0;
+            int height = 0;
+            for (const RowPart& part : g.parts) {
+                const ItemType& it = f.types[part.type];
+                Block b;
+                b.kind = it.kind + 1;
+                b.orient = it.orient;
+                const int fx = (x + across) * f.unit;
+                const int fy = y * f.unit;
+                if (f.across) {
+                    b.nx = g.rows;
+                    b.ny = part.perRow;
+                    b.x = fy;
+                    b.y = fx;
+                } else {
+                    b.nx = part.perRow;
+                    b.ny = g.rows;
+                    b.x = fx;
+                    b.y = fy;
+                }
+                p.blocks.push_back(b);
+                p.counts[it.kind] += part.perRow * g.rows;
+                across += it.w * part.perRow;
+                height = it.h;
             }
-            p.blocks.push_back(b);
-            p.counts[it.kind] += g.perRow * g.rows;
-            y += it.h * g.rows;
+            y += height * g.rows;
         }
         x += s.width;
     }

@@ -2,9 +2,10 @@
 // Three-stage guillotine patterns of greatest value: first cuts across the whole sheet make
 // strips, second cuts make each strip's rows of one part height, third cuts separate the parts
 // of a row. Every row holds parts of one kind turned one way, so a strip is a stack of blocks and
-// the pattern is written in ordinary block codes. Strips run along either side of the sheet.
-// Strip contents and strip choice are knapsack tables over the sheet's sizes (divided by their
-// common divisor). Deterministic; Qt-free; one object per thread.
+// the pattern is written in ordinary block codes. A row led by one kind takes parts of other
+// kinds of exactly its height into the width it leaves (no trim cut is ever needed). Strips run
+// along either side of the sheet. Strip contents and strip choice are knapsack tables over the
+// sheet's sizes (divided by their common divisor). Deterministic; Qt-free; one object per thread.
 
 #include <cstdint>
 #include <vector>
@@ -49,10 +50,14 @@ private:
         int unit;
         std::vector<ItemType> types;
     };
-    struct Segment {
+    struct RowPart {
         int type;
         int perRow;
-        int rows;
+    };
+    // `rows` equal rows side by side parts, the first the row's lead.
+    struct Segment {
+        std::vector<RowPart> parts;
+        int rows = 0;
     };
     struct Strip {
         int width = 0;
