@@ -167,6 +167,20 @@ bool ReadInstance(const std::string& dir, const std::string& name, Task& task) {
     return true;
 }
 
+// Calls `each` with every literature instance of the table: its fields and its prepared task.
+template <typename Each>
+void ForEachInstance(const std::string& dir, std::ifstream& table, Each each) {
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        const auto f = SplitLine(line, '\t');
+        if (f.size() < 7) continue;
+        Task raw;
+        if (!ReadInstance(dir, f[0], raw)) continue;
+        each(f, Prepared(raw));
+    }
+}
+
 // CPU seconds of this process: on a shared machine closer to the work done than the wall clock.
 double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
@@ -272,14 +286,7 @@ int RunImprove(const Options& opt, int threads) {
                 "bound", "best", "peer");
     long totalBefore = 0, totalAfter = 0, totalBound = 0, totalPeer = 0, worse = 0;
     double slowest = 0;
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-        const auto f = SplitLine(line, '\t');
-        if (f.size() < 7) continue;
-        Task raw;
-        if (!ReadInstance(opt.instances, f[0], raw)) continue;
-        const LoadedTask task = Prepared(raw);
+    ForEachInstance(opt.instances, table, [&](const auto& f, const LoadedTask& task) {
         const Improved r = RunImproved(task, threads, opt.improve);
         const auto p = peer.find(f[0]);
         row(f[0], task.kinds.size(), 0, r);
@@ -291,7 +298,7 @@ int RunImprove(const Options& opt, int threads) {
         totalPeer += p == peer.end() ? 0 : p->second;
         worse += r.improved > r.faithful ? 1 : 0;
         slowest = std::max(slowest, r.improveSeconds);
-    }
+    });
     std::printf(
         "total: %ld sheets calculated, %ld improved, area bound %ld, peer %ld; "
         "%ld instances worse; slowest improvement %.3f s\n",
@@ -336,14 +343,7 @@ int Run(const Options& opt) {
     }
     std::printf("\n%-16s %5s %5s %4s %10s %6s %6s %8s %s\n", "instance", "kinds", "level", "deep",
                 "seconds", "sheets", "bound", "plan", "best-known");
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-        const auto f = SplitLine(line, '\t');
-        if (f.size() < 7) continue;
-        Task raw;
-        if (!ReadInstance(opt.instances, f[0], raw)) continue;
-        const LoadedTask task = Prepared(raw);
+    ForEachInstance(opt.instances, table, [&](const auto& f, const LoadedTask& task) {
         for (const int level : {5, 10}) {
             if (opt.quick && level != 5) continue;
             CalcParams params;
@@ -354,7 +354,7 @@ int Run(const Options& opt) {
                         task.kinds.size(), level, "no", tm.seconds, tm.sheets, AreaBound(task),
                         tm.digest, f[6].c_str(), tm.met ? "" : "  DEMAND NOT MET");
         }
-    }
+    });
     return 0;
 }
 
