@@ -14,9 +14,9 @@ namespace mako68 {
 std::string PageUtilText(const AdjustSession& session);
 
 struct BlockFigures {
-    MmRect rect;          // Qx0, Qy0, Qx, Qy
-    int columns = 1;      // QnX, never shown below 1
-    int rows = 1;         // QnY
+    MmRect rect;      // Qx0, Qy0, Qx, Qy
+    int columns = 1;  // QnX, never shown below 1
+    int rows = 1;     // QnY
     FitLimits limits;
 };
 // The current block's figures; none when no block is current.
@@ -32,8 +32,8 @@ struct PartFigures {
 std::optional<PartFigures> CurrentPartFigures(const AdjustSession& session);
 
 struct Completion {
-    std::string text;  // Ywc: ΣQ / ΣD in whole hundredths, "0%"; may pass 100 %
-    int bar = 0;       // PyWc 0..100
+    std::string text;                 // Ywc: ΣQ / ΣD in whole hundredths, "0%"; may pass 100 %
+    int bar = 0;                      // PyWc 0..100
     std::vector<std::string> placed;  // "已排" cell of part i at [i - 1]: " n", "*" when Q ≠ D
 };
 Completion CompletionOf(const AdjustSession& session);

@@ -17,7 +17,8 @@ constexpr double kDropLimit = 0.98;
 constexpr int kMoveThreshold = 10;
 
 MmPoint Rounded(double x, double y) {
-    return {static_cast<std::int32_t>(RoundHalfEven(x)), static_cast<std::int32_t>(RoundHalfEven(y))};
+    return {static_cast<std::int32_t>(RoundHalfEven(x)),
+            static_cast<std::int32_t>(RoundHalfEven(y))};
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ MmPoint NearP(const AdjustSheet& sheet, const std::vector<MmRect>& rects, double
     const auto distance = [&](double cx, double cy) {
         return RoundHalfEven(std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)));
     };
-    std::int64_t best = RoundHalfEven(
-        std::sqrt(static_cast<double>(sheet.le) * sheet.le + static_cast<double>(sheet.we) * sheet.we));
+    std::int64_t best = RoundHalfEven(std::sqrt(static_cast<double>(sheet.le) * sheet.le +
+                                                static_cast<double>(sheet.we) * sheet.we));
     MmPoint bestPoint{0, 0};
     const auto consider = [&](MmPoint c) {
         if (CornerTaken(rects, c)) return;

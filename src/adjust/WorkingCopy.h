@@ -39,11 +39,11 @@ struct AdjustSheet {
 };
 
 struct WorkingCopy {
-    int pageCount = 0;                // P
-    std::vector<std::string> code;    // pages 1..P (slot 0 unused)
-    std::vector<std::int32_t> sheets; // S(p)
-    std::vector<KindArray> pieces;    // C(p, i)
-    KindArray placed{};               // Q(i)
+    int pageCount = 0;                 // P
+    std::vector<std::string> code;     // pages 1..P (slot 0 unused)
+    std::vector<std::int32_t> sheets;  // S(p)
+    std::vector<KindArray> pieces;     // C(p, i)
+    KindArray placed{};                // Q(i)
 
     friend bool operator==(const WorkingCopy&, const WorkingCopy&) = default;
 };

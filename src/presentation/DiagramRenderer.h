@@ -33,8 +33,8 @@ struct DiagramStyle {
     QColor background = Qt::white;  // transparent: the box is not cleared
     QColor textColor = Qt::black;
     QString fontName = QStringLiteral("宋体");
-    double fontSize = 10.0;  // points
-    double lineWidth = 1.0;  // device pixels, whatever the scale
+    double fontSize = 10.0;       // points
+    double lineWidth = 1.0;       // device pixels, whatever the scale
     QPointF labelShift{-9, -25};  // sheet mm from a cell's centre to its kind number's corner
 };
 

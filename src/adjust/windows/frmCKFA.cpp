@@ -106,9 +106,8 @@ void frmCKFA::BuildLayout(const AdjustHost& host) {
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(8, 6, 8, 6);
     auto* pageRow = new QHBoxLayout;
-    auto* zys = new QLabel(QStringLiteral("共") + Text(NumberWithLeadingBlank(rows)) +
-                               QStringLiteral(" 页"),
-                           group);
+    auto* zys = new QLabel(
+        QStringLiteral("共") + Text(NumberWithLeadingBlank(rows)) + QStringLiteral(" 页"), group);
     zys->setObjectName(QStringLiteral("ZYS"));
     auto* djy = new QLabel(group);
     djy->setObjectName(QStringLiteral("DJY"));

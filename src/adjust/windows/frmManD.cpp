@@ -135,8 +135,7 @@ void frmManD::BuildLayout() {
     materialRow->addWidget(Static(material, QStringLiteral("锯缝:")));
     materialRow->addWidget(Label(material, "LabJF", host_.kerf));
     materialRow->addWidget(Static(material, QStringLiteral("总用料数量:")));
-    materialRow->addWidget(
-        Label(material, "YLzSL", QString::number(session_->loadedSheets())));
+    materialRow->addWidget(Label(material, "YLzSL", QString::number(session_->loadedSheets())));
     materialRow->addStretch();
     left->addWidget(material);
 
@@ -156,21 +155,25 @@ void frmManD::BuildLayout() {
                                      QStringLiteral("宽度"), QStringLiteral("数量"),
                                      QStringLiteral("已排"), QStringLiteral("定向"),
                                      QStringLiteral(" 零 件 名 称")});
+    // The designed widths, widened where this font needs more room for a four-digit size.
+    const int digits = glj_->fontMetrics().horizontalAdvance(QStringLiteral("99999"));
     int gridWidth = 20;
     for (int c = 0; c < 7; ++c) {
-        glj_->setColumnWidth(c, kGridTwips[c] / 15);
-        gridWidth += kGridTwips[c] / 15;
+        const int width =
+            c >= 1 && c <= 4 ? std::max(kGridTwips[c] / 15, digits) : kGridTwips[c] / 15;
+        glj_->setColumnWidth(c, width);
+        gridWidth += width;
     }
     glj_->setFixedWidth(gridWidth);
     for (int i = 1; i <= sheet.kinds; ++i) {
-        const QStringList cells = {QString::number(i),
-                                   QString::number(sheet.len[i]),
-                                   QString::number(sheet.wid[i]),
-                                   QString::number(sheet.qty[i]),
-                                   QString(),
-                                   sheet.fixed[i] != 0 ? QStringLiteral("定向")
-                                                       : QStringLiteral("任意"),
-                                   QString::fromStdString(sheet.names[i])};
+        const QStringList cells = {
+            QString::number(i),
+            QString::number(sheet.len[i]),
+            QString::number(sheet.wid[i]),
+            QString::number(sheet.qty[i]),
+            QString(),
+            sheet.fixed[i] != 0 ? QStringLiteral("定向") : QStringLiteral("任意"),
+            QString::fromStdString(sheet.names[i])};
         for (int c = 0; c < 7; ++c) glj_->setItem(i - 1, c, new QTableWidgetItem(cells[c]));
     }
     left->addWidget(glj_, 1);
@@ -267,10 +270,10 @@ QWidget* frmManD::BuildFigures(QWidget* parent) {
     row->addWidget(Button(box, "GetCKY", QStringLiteral("选用参考页")));
     row = Row(column);
     row->addStretch();
-    row->addWidget(Button(box, "CommQuit", QStringLiteral("确定"),
-                          QStringLiteral("确定调整结果并返回")));
-    row->addWidget(Button(box, "CommESC", QStringLiteral("放弃"),
-                          QStringLiteral("放弃调整结果返回")));
+    row->addWidget(
+        Button(box, "CommQuit", QStringLiteral("确定"), QStringLiteral("确定调整结果并返回")));
+    row->addWidget(
+        Button(box, "CommESC", QStringLiteral("放弃"), QStringLiteral("放弃调整结果返回")));
     return box;
 }
 

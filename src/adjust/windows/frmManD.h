@@ -43,8 +43,8 @@ public:
     }
 
     // Commands as the buttons run them.
-    void Confirm();  // 确定
-    void Cancel();   // 放弃
+    void Confirm();        // 确定
+    void Cancel();         // 放弃
     void OpenReference();  // 选用参考页
     void Undo();
     void Redo();

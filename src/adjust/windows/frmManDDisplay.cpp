@@ -79,10 +79,20 @@ void frmManD::Connect() {
                     pt_->setFocus();
                 });
     };
-    turner("PicPage", [this, &s] { Apply(s.PreviousPage()); }, [this, &s] { Apply(s.NextPage()); });
-    turner("DJY", [this, &s] { Apply(s.PreviousPage()); }, [this, &s] { Apply(s.NextPage()); });
-    turner("DqQK", [this, &s] { s.PreviousBlock(), Refresh(); },
-           [this, &s] { s.NextBlock(), Refresh(); });
+    turner(
+        "PicPage", [this, &s] { Apply(s.PreviousPage()); }, [this, &s] { Apply(s.NextPage()); });
+    turner(
+        "DJY", [this, &s] { Apply(s.PreviousPage()); }, [this, &s] { Apply(s.NextPage()); });
+    turner(
+        "DqQK",
+        [this, &s] {
+            s.PreviousBlock();
+            Refresh();
+        },
+        [this, &s] {
+            s.NextBlock();
+            Refresh();
+        });
     connect(glj_, &QTableWidget::cellDoubleClicked, this, [this, &s](int row, int) {
         s.ChoosePart(row + 1);
         Refresh();
@@ -107,17 +117,30 @@ void frmManD::Connect() {
 void frmManD::OnKey(int key) {
     AdjustSession& s = *session_;
     switch (key) {
-        case Qt::Key_PageUp: return Apply(s.PreviousPage());
-        case Qt::Key_PageDown: return Apply(s.NextPage());
-        case Qt::Key_End: s.LastPage(); return Refresh();
-        case Qt::Key_Home: s.FirstPage(); return Refresh();
-        case Qt::Key_Left: return Apply(s.RemoveColumn());
-        case Qt::Key_Up: return Apply(s.RemoveRow());
-        case Qt::Key_Right: return Apply(s.AddColumn());
-        case Qt::Key_Down: return Apply(s.AddRow());
-        case Qt::Key_Insert: return Apply(s.AddPage());
-        case Qt::Key_Delete: return Apply(s.DeleteBlock());
-        default: return;
+        case Qt::Key_PageUp:
+            return Apply(s.PreviousPage());
+        case Qt::Key_PageDown:
+            return Apply(s.NextPage());
+        case Qt::Key_End:
+            s.LastPage();
+            return Refresh();
+        case Qt::Key_Home:
+            s.FirstPage();
+            return Refresh();
+        case Qt::Key_Left:
+            return Apply(s.RemoveColumn());
+        case Qt::Key_Up:
+            return Apply(s.RemoveRow());
+        case Qt::Key_Right:
+            return Apply(s.AddColumn());
+        case Qt::Key_Down:
+            return Apply(s.AddRow());
+        case Qt::Key_Insert:
+            return Apply(s.AddPage());
+        case Qt::Key_Delete:
+            return Apply(s.DeleteBlock());
+        default:
+            return;
     }
 }
 

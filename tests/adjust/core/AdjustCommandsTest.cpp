@@ -16,9 +16,9 @@ PlanModel OnePage(Block block, int sheets, int qty1, int qty2 = 10) {
 }
 
 TEST(AdjustLoad, CopiesThePagesAndCountsWhatIsPlaced) {
-    const PlanModel plan =
-        AdjustPlanOf(1000, 600, {{100, 100, 30}, {200, 100, 5, 1}},
-                     {{{{1, 'X', 2, 3, 0, 0}, {2, 'X', 1, 2, 200, 0}}, 4}, {{{1, 'Y', 1, 1, 0, 0}}, 3}});
+    const PlanModel plan = AdjustPlanOf(
+        1000, 600, {{100, 100, 30}, {200, 100, 5, 1}},
+        {{{{1, 'X', 2, 3, 0, 0}, {2, 'X', 1, 2, 200, 0}}, 4}, {{{1, 'Y', 1, 1, 0, 0}}, 3}});
     const AdjustSession s(plan);
     EXPECT_EQ(s.copy().pageCount, 2);
     EXPECT_EQ(s.copy().placed[1], 6 * 4 + 3);

@@ -12,10 +12,9 @@ using test::AdjustPlanOf;
 // Kind 1 is 100 x 100, kind 2 200 x 100, on 1000 x 600. Waste per page: 1: 500000, 2: 540000,
 // 3: 560000.
 PlanModel ThreePages() {
-    return AdjustPlanOf(1000, 600, {{100, 100, 40}, {200, 100, 20}},
-                        {{{{2, 'X', 1, 5, 0, 0}}, 2},
-                         {{{1, 'X', 3, 2, 0, 0}}, 3},
-                         {{{1, 'X', 2, 2, 0, 0}}, 1}});
+    return AdjustPlanOf(
+        1000, 600, {{100, 100, 40}, {200, 100, 20}},
+        {{{{2, 'X', 1, 5, 0, 0}}, 2}, {{{1, 'X', 3, 2, 0, 0}}, 3}, {{{1, 'X', 2, 2, 0, 0}}, 1}});
 }
 
 TEST(AdjustConfirm, PagesWithSheetsAreWrittenInOrderThenAssembled) {

@@ -89,8 +89,7 @@ TEST(AdjustPointer, ABandThatFindsNoPartTellsWhy) {
 
 TEST(AdjustPointer, APieceThatFitsOnlyTurnedIsPlacedUnturnedAndShowsAsAConflict) {
     // Kind 1 is 700 x 100 with free grain; right of A only 300 mm are left.
-    AdjustSession s(
-        AdjustPlanOf(1000, 800, {{700, 100, 5}}, {{{{1, 'X', 1, 1, 0, 0}}, 1}}));
+    AdjustSession s(AdjustPlanOf(1000, 800, {{700, 100, 5}}, {{{{1, 'X', 1, 1, 0, 0}}, 1}}));
     EXPECT_TRUE(Gesture(s, {720, 20}, 800, 200).changed);
     EXPECT_EQ(s.Blocks()[1], (Block{1, 'X', 1, 1, 700, 0}));
     EXPECT_TRUE(s.HasConflict());

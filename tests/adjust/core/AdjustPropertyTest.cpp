@@ -24,7 +24,8 @@ PlanModel RandomPlan(std::mt19937& rng) {
         for (int b = 0; b < blocks; ++b) {
             const int kind = pick(1, static_cast<int>(kinds.size()));
             const char orient = kinds[kind - 1].fixed ? 'X' : "XY"[pick(0, 1)];
-            page.blocks.push_back({kind, orient, pick(1, 4), pick(1, 3), pick(0, 1500), pick(0, 800)});
+            page.blocks.push_back(
+                {kind, orient, pick(1, 4), pick(1, 3), pick(0, 1500), pick(0, 800)});
         }
         page.sheets = pick(0, 5);
     }
@@ -46,22 +47,48 @@ void RunRandomCommand(AdjustSession& s, std::mt19937& rng) {
     const auto x = [&] { return double(pick(-20, 2460)) + 0.5 * pick(0, 1); };
     const auto y = [&] { return double(pick(-20, 1240)) + 0.5 * pick(0, 1); };
     switch (pick(0, 17)) {
-        case 0: s.AddColumn(); break;
-        case 1: s.AddRow(); break;
-        case 2: s.RemoveColumn(); break;
-        case 3: s.RemoveRow(); break;
-        case 4: s.Turn(); break;
-        case 5: s.PutPart(); break;
+        case 0:
+            s.AddColumn();
+            break;
+        case 1:
+            s.AddRow();
+            break;
+        case 2:
+            s.RemoveColumn();
+            break;
+        case 3:
+            s.RemoveRow();
+            break;
+        case 4:
+            s.Turn();
+            break;
+        case 5:
+            s.PutPart();
+            break;
         case 6:
             if (s.DeleteBlock().askDeletePage) s.DeletePage();
             break;
-        case 7: s.AddPage(); break;
-        case 8: s.DeletePage(); break;
-        case 9: s.SetSheets(pick(-1, 12)); break;
-        case 10: s.SelectBlock(pick(0, 6)); break;
-        case 11: s.ChoosePart(pick(0, 7)); break;
-        case 12: pick(0, 1) ? s.NextPage() : s.PreviousPage(); break;
-        case 13: pick(0, 1) ? s.FirstPage() : s.LastPage(); break;
+        case 7:
+            s.AddPage();
+            break;
+        case 8:
+            s.DeletePage();
+            break;
+        case 9:
+            s.SetSheets(pick(-1, 12));
+            break;
+        case 10:
+            s.SelectBlock(pick(0, 6));
+            break;
+        case 11:
+            s.ChoosePart(pick(0, 7));
+            break;
+        case 12:
+            pick(0, 1) ? s.NextPage() : s.PreviousPage();
+            break;
+        case 13:
+            pick(0, 1) ? s.FirstPage() : s.LastPage();
+            break;
         case 14: {
             std::vector<ReferencePage> refs = ReferenceList(s.loaded());
             ReferencePage& r = refs[pick(0, static_cast<int>(refs.size()) - 1)];

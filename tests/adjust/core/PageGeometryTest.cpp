@@ -26,7 +26,8 @@ TEST(ConflictMarks, OutOfSheetBeyondOneMillimetreAndOverlapsOfMoreThanOne) {
         {"two more along y", {{400, 0, 500, 602}}, {true}},
         {"shared edge", {{0, 0, 500, 300}, {500, 0, 500, 300}}, {false, false}},
         {"1 mm overlap", {{0, 0, 501, 301}, {500, 300, 400, 200}}, {false, false}},
-        {"2 mm both ways", {{0, 0, 502, 302}, {500, 300, 400, 200}, {0, 400, 100, 100}},
+        {"2 mm both ways",
+         {{0, 0, 502, 302}, {500, 300, 400, 200}, {0, 400, 100, 100}},
          {true, true, false}},
         {"2 mm along x only", {{0, 0, 502, 300}, {500, 300, 400, 200}}, {false, false}},
     };

@@ -31,10 +31,10 @@ void Shot(QWidget* widget, const QString& name) {
 struct AdjustWindow : ::testing::Test {
     // A small sheet, 100 x 60 mm, so that one millimetre spans several pixels. Kind 1 is
     // 20 x 10: A at the origin, B at (50, 30). Page 2 holds one piece of kind 2.
-    explicit AdjustWindow(PlanModel p = AdjustPlanOf(
-                              100, 60, {{20, 10, 40}, {30, 20, 4, 1}},
-                              {{{{1, 'X', 1, 1, 0, 0}, {1, 'X', 1, 1, 50, 30}}, 2},
-                               {{{2, 'X', 1, 1, 0, 0}}, 1}}))
+    explicit AdjustWindow(
+        PlanModel p = AdjustPlanOf(100, 60, {{20, 10, 40}, {30, 20, 4, 1}},
+                                   {{{{1, 'X', 1, 1, 0, 0}, {1, 'X', 1, 1, 50, 30}}, 2},
+                                    {{{2, 'X', 1, 1, 0, 0}}, 1}}))
         : plan(std::move(p)) {
         AdjustHost host;
         host.prompts = &prompts;
