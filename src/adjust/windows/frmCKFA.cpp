@@ -9,19 +9,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "adjust/windows/AdjustWindowFrame.h"
 #include "adjust/windows/ClickLabel.h"
 #include "adjust/windows/PageCanvas.h"
-#include "adjust/windows/WindowPlacement.h"
 #include "core/NumberText.h"
 #include "presentation/GradientPanel.h"
 
 namespace mako68 {
 namespace {
 
-constexpr int kWindowW = 794;
-constexpr int kWindowH = 568;
-constexpr int kStatusH = 20;
-constexpr int kMargin = 8;
+constexpr int kMargin = kAdjustMargin;
 constexpr int kPanelH = 160;
 constexpr int kGroupW = 170;     // P11
 constexpr int kColumnW = 35;     // 520 twips
@@ -40,45 +37,21 @@ frmCKFA::frmCKFA(const AdjustSession& session, const AdjustHost& host, QWidget* 
       pages_(ReferenceList(session.loaded())) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmCKFA"));
-    setWindowTitle(QStringLiteral(" ") + host.applicationTitle + QString(8, u' ') +
-                   QStringLiteral("参考方案选择       === ") + host.orgName +
-                   QStringLiteral(" ==="));
-    setFixedSize(kWindowW, kWindowH);
     BuildLayout(host);
     CentreOver(this, parent);
     ShowPage(1);
 }
 
 void frmCKFA::BuildLayout(const AdjustHost& host) {
-    pedCK_ = new GradientPanel(this);
-    pedCK_->setObjectName(QStringLiteral("PedCK"));
-    pedCK_->setGeometry(0, 0, kWindowW, kWindowH - kStatusH + 2);
-    pedCK_->setFrameColors(host.frameColorA, host.frameColorB);
-    pedCK_->setBackground(ToQColor(pedCK_->framePanelColor()));
-    auto* smsg = new QStatusBar(this);
-    smsg->setObjectName(QStringLiteral("Smsg"));
-    smsg->setSizeGripEnabled(false);
-    smsg->setGeometry(0, kWindowH - kStatusH, kWindowW, kStatusH);
-    smsg->addWidget(new QLabel(host.statusText, smsg), 1);
-
-    auto* pedB = new QWidget(pedCK_);
-    pedB->setObjectName(QStringLiteral("PedB"));
-    const int panelW = 800 - 18;
+    pedCK_ = BuildWindowFrame(this, host, QStringLiteral("参考方案选择"), "PedCK").surface;
+    const int panelW = kAdjustDesignW - 18;
     const int panelTop = pedCK_->height() - kMargin - kPanelH;
-    pedB->setGeometry(kMargin, panelTop, panelW, kPanelH);
-    pedB->setAutoFillBackground(true);
-    QPalette palette = pedB->palette();
-    palette.setColor(QPalette::Window, ToQColor(host.frameColorB));
-    pedB->setPalette(palette);
+    QWidget* pedB =
+        LowerPanel(pedCK_, "PedB", {kMargin, panelTop, panelW, kPanelH}, host.frameColorB);
 
     gf_ = new QTableWidget(pedB);
     gf_->setObjectName(QStringLiteral("Gf"));
-    gf_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gf_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gf_->setSelectionMode(QAbstractItemView::SingleSelection);
-    gf_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    gf_->verticalHeader()->hide();
-    gf_->verticalHeader()->setDefaultSectionSize(18);
+    SetUpListGrid(gf_);
     const int kinds = sheet_.kinds;
     const int rows = pageCount();
     gf_->setColumnCount(kinds + 1);
@@ -89,7 +62,7 @@ void frmCKFA::BuildLayout(const AdjustHost& host) {
     for (int c = 0; c <= kinds; ++c) gf_->setColumnWidth(c, kColumnW);
     for (int r = 1; r <= rows; ++r) {
         auto* head = new QTableWidgetItem(Text(ReferenceRowHeader(r)));
-        head->setBackground(palette.color(QPalette::Button));
+        head->setBackground(pedB->palette().color(QPalette::Button));
         gf_->setItem(r - 1, 0, head);
         for (int i = 1; i <= kinds; ++i) {
             auto* cell = new QTableWidgetItem(Text(ReferenceCell(pages_[r - 1].pieces[i])));
@@ -153,7 +126,6 @@ void frmCKFA::BuildLayout(const AdjustHost& host) {
     pt_->setDesignedSize({panelW, panelTop - 3 * kMargin - 3});
     pt_->setSheet(sheet_, false);
     pedCK_->addFramedChild(pt_);
-    pedCK_->addFramedChild(pedB);
 
     connect(selDjy_, &QScrollBar::valueChanged, this, &frmCKFA::ShowPage);
     connect(gf_, &QTableWidget::cellClicked, this, [this](int row, int) {

@@ -13,20 +13,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "adjust/windows/AdjustWindowFrame.h"
 #include "adjust/windows/ClickLabel.h"
 #include "adjust/windows/PageCanvas.h"
-#include "adjust/windows/WindowPlacement.h"
 #include "adjust/windows/frmCKFA.h"
 #include "presentation/GradientPanel.h"
 
 namespace mako68 {
 namespace {
 
-// Window and panel measures in logical pixels (15 twips each).
-constexpr int kWindowW = 794;  // 11910 twips
-constexpr int kWindowH = 568;  // 8520 twips
-constexpr int kStatusH = 20;
-constexpr int kMargin = 8;
+constexpr int kMargin = kAdjustMargin;
 constexpr int kP01H = 206;
 // Column widths of GLJ in twips.
 constexpr int kGridTwips[] = {450, 540, 540, 540, 540, 480, 2160};
@@ -77,9 +73,6 @@ frmManD::frmManD(const PlanModel& plan, AdjustHost host, QWidget* parent)
       session_(std::make_unique<AdjustSession>(plan)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmManD"));
-    setWindowTitle(QStringLiteral(" ") + host_.applicationTitle + QString(8, u' ') +
-                   QStringLiteral("方案调整       === ") + host_.orgName + QStringLiteral(" ==="));
-    setFixedSize(kWindowW, kWindowH);
     BuildLayout();
     BuildShortcuts();
     Connect();
@@ -91,32 +84,20 @@ frmManD::frmManD(const PlanModel& plan, AdjustHost host, QWidget* parent)
 frmManD::~frmManD() = default;
 
 void frmManD::BuildLayout() {
-    pedF_ = Named(new GradientPanel(this), "PedF");
-    pedF_->setGeometry(0, 0, kWindowW, kWindowH - kStatusH + 2);
-    pedF_->setFrameColors(host_.frameColorA, host_.frameColorB);
-    pedF_->setBackground(ToQColor(pedF_->framePanelColor()));
-
-    smsg_ = Named(new QStatusBar(this), "Smsg");
-    smsg_->setSizeGripEnabled(false);
-    smsg_->setGeometry(0, kWindowH - kStatusH, kWindowW, kStatusH);
-    status_ = new QLabel(host_.statusText, smsg_);
-    smsg_->addWidget(status_, 1);
-
-    p01_ = Named(new QWidget(pedF_), "P01");
+    const WindowFrame frame = BuildWindowFrame(this, host_, QStringLiteral("方案调整"), "PedF");
+    pedF_ = frame.surface;
+    smsg_ = frame.statusBar;
+    status_ = frame.status;
     const int p01Top = pedF_->height() - kMargin - kP01H;
-    p01_->setGeometry(kMargin, p01Top, 800 - 20, kP01H);
-    p01_->setAutoFillBackground(true);
-    QPalette palette = p01_->palette();
-    palette.setColor(QPalette::Window, ToQColor(host_.frameColorB));
-    p01_->setPalette(palette);
+    p01_ =
+        LowerPanel(pedF_, "P01", {kMargin, p01Top, kAdjustDesignW - 20, kP01H}, host_.frameColorB);
     p01_->installEventFilter(this);
 
     pt_ = Named(new PageCanvas(pedF_), "PT");
     pt_->move(kMargin, kMargin);
-    pt_->setDesignedSize({800 - 20, p01Top - 3 * kMargin - 2});
+    pt_->setDesignedSize({kAdjustDesignW - 20, p01Top - 3 * kMargin - 2});
     pt_->setSheet(session_->sheet(), true);
     pedF_->addFramedChild(pt_);
-    pedF_->addFramedChild(p01_);
 
     auto* lower = new QHBoxLayout(p01_);
     lower->setContentsMargins(4, 3, 4, 3);
@@ -141,13 +122,8 @@ void frmManD::BuildLayout() {
 
     glj_ = Named(new QTableWidget(p01_), "GLJ");
     glj_->setToolTip(QStringLiteral("双击可选出待排零件"));
-    glj_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    glj_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    glj_->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetUpListGrid(glj_);
     glj_->setFocusPolicy(Qt::NoFocus);
-    glj_->verticalHeader()->hide();
-    glj_->verticalHeader()->setDefaultSectionSize(18);
-    glj_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     const AdjustSheet& sheet = session_->sheet();
     glj_->setColumnCount(7);
     glj_->setRowCount(sheet.kinds);

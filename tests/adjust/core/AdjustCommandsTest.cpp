@@ -220,3 +220,26 @@ TEST(AdjustUndo, StepsBackAndForwardAndASheetDragIsOneStep) {
 
 }  // namespace
 }  // namespace mako68
+
+namespace mako68 {
+namespace {
+
+TEST(AdjustManyBlocks, BlocksBeyondTheThirtySecondAreReachedLikeTheOthers) {
+    // 34 single pieces of 20 x 20 in a row of 17 and a row below.
+    std::vector<Block> blocks;
+    for (int b = 0; b < 34; ++b) blocks.push_back({1, 'X', 1, 1, (b % 17) * 40, (b / 17) * 40});
+    AdjustSession s(test::AdjustPlanOf(1000, 600, {{20, 20, 100}}, {{blocks, 1}}));
+    s.MouseDown(17 * 40 - 30, 50);  // inside block 34
+    s.MouseUp(17 * 40 - 30, 50);
+    EXPECT_EQ(s.view().block, 34);
+    EXPECT_TRUE(s.view().selected);
+    EXPECT_TRUE(s.AddColumn().changed);
+    EXPECT_EQ(s.Blocks()[33].nx, 2);
+    s.SelectBlock(33);
+    EXPECT_TRUE(s.DeleteBlock().changed);
+    EXPECT_EQ(s.Blocks().size(), 33u);
+    EXPECT_EQ(s.copy().placed[1], 34);
+}
+
+}  // namespace
+}  // namespace mako68

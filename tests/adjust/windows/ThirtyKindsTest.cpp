@@ -10,35 +10,22 @@
 #include <QTest>
 
 #include "../../optimizer/PlanFixtures.h"
+#include "WindowFixtures.h"
 #include "adjust/windows/PageCanvas.h"
 #include "adjust/windows/frmCKFA.h"
 #include "adjust/windows/frmManD.h"
-#include "platform/widgets/ScriptedPrompts.h"
-#include "presentation/GradientPainters.h"
 
 namespace mako68 {
 namespace {
 
-void Shot(QWidget* widget, const QString& name) {
-    const QString dir = qEnvironmentVariable("MAKO68_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    QApplication::processEvents();
-    widget->grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
+using test::Shot;
 
 TEST(AdjustThirtyKinds, MoveGrowUndoDeleteCopyAndConfirm) {
     PlanModel plan = testing::Calculate(testing::RandomTask(7, 30), CalcParams{});
     ASSERT_GT(plan.PageCount, 3);
     ScriptedPrompts prompts;
     std::optional<WorkingCopy> confirmed;
-    AdjustHost host;
-    host.prompts = &prompts;
-    host.materialName = QStringLiteral("刨花板");
-    host.sheetLength = QStringLiteral("2440");
-    host.sheetWidth = QStringLiteral("1220");
-    host.kerf = QStringLiteral("4");
-    host.frameColorA = kDefaultFrameColorA;
-    host.frameColorB = kDefaultFrameColorB;
+    AdjustHost host = test::TestHost(prompts, QStringLiteral("2440"), QStringLiteral("1220"));
     host.confirm = [&](const WorkingCopy& copy) { confirmed = copy; };
     auto* w = new frmManD(plan, host);
     w->show();

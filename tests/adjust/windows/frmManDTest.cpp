@@ -8,25 +8,18 @@
 #include <QTest>
 
 #include "../AdjustFixtures.h"
+#include "WindowFixtures.h"
 #include "adjust/AdjustTexts.h"
 #include "adjust/windows/PageCanvas.h"
 #include "adjust/windows/frmCKFA.h"
 #include "adjust/windows/frmManD.h"
-#include "platform/widgets/ScriptedPrompts.h"
-#include "presentation/GradientPainters.h"
 
 namespace mako68 {
 namespace {
 
 using test::AdjustPlanOf;
 
-// Keeps a picture of a window when MAKO68_SHOT_DIR names a folder.
-void Shot(QWidget* widget, const QString& name) {
-    const QString dir = qEnvironmentVariable("MAKO68_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    QApplication::processEvents();
-    widget->grab().save(dir + u'/' + name + QStringLiteral(".png"));
-}
+using test::Shot;
 
 struct AdjustWindow : ::testing::Test {
     // A small sheet, 100 x 60 mm, so that one millimetre spans several pixels. Kind 1 is
@@ -36,16 +29,7 @@ struct AdjustWindow : ::testing::Test {
                                    {{{{1, 'X', 1, 1, 0, 0}, {1, 'X', 1, 1, 50, 30}}, 2},
                                     {{{2, 'X', 1, 1, 0, 0}}, 1}}))
         : plan(std::move(p)) {
-        AdjustHost host;
-        host.prompts = &prompts;
-        host.applicationTitle = QStringLiteral("mako68");
-        host.orgName = QStringLiteral("车间");
-        host.materialName = QStringLiteral("刨花板");
-        host.sheetLength = QStringLiteral("100");
-        host.sheetWidth = QStringLiteral("60");
-        host.kerf = QStringLiteral("0");
-        host.frameColorA = kDefaultFrameColorA;
-        host.frameColorB = kDefaultFrameColorB;
+        AdjustHost host = test::TestHost(prompts, QStringLiteral("100"), QStringLiteral("60"));
         host.confirm = [this](const WorkingCopy& copy) { confirmed.push_back(copy); };
         host.cancel = [this] { ++cancelled; };
         host.closed = [this] { ++closed; };
