@@ -96,7 +96,7 @@ Outcome AdjustSession::FinishDrag() {
     const MmPoint corner = NearP(sheet_, rects, gesture_.outline.left, gesture_.outline.top, d);
     if (corner.x > kDropLimit * sheet_.le || corner.y > kDropLimit * sheet_.we) return {};
     if (CornerTaken(rects, corner)) return {};
-    const Step before = Snapshot();
+    const State before = Snapshot();
     Block blk = Blocks()[d - 1];
     blk.x = corner.x;
     blk.y = corner.y;
@@ -127,7 +127,7 @@ Outcome AdjustSession::FinishBand() {
         view_.selected = false;
         return {false, LastIncomplete() > 0 ? adjust_text::kNothingFits : adjust_text::kAllPlaced};
     }
-    const Step before = Snapshot();
+    const State before = Snapshot();
     view_.part = chosen;
     // Written unturned even when only the turned piece fits: the user turns it with Bxy.
     AppendBlockCode(CodeOfPage(), {chosen, 'X', 1, 1, corner.x, corner.y});

@@ -1,5 +1,6 @@
 #include "adjust/AdjustSession.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "adjust/AdjustTexts.h"
@@ -150,7 +151,7 @@ Outcome AdjustSession::Grow(bool column) {
     if (sheet_.qty[i] < added * copy_.sheets[view_.page] + copy_.placed[i]) {
         return {false, adjust_text::PartOverplaced(i)};
     }
-    const Step before = Snapshot();
+    const State before = Snapshot();
     AddPieces(view_.page, i, added);
     (column ? blk.nx : blk.ny) += 1;
     WriteBlock(b, blk);
@@ -164,7 +165,7 @@ Outcome AdjustSession::Shrink(bool column) {
     if (!view_.selected || b < 1 || b > static_cast<int>(blocks.size())) return {};
     Block blk = blocks[b - 1];
     if ((column ? blk.nx : blk.ny) <= 1) return {};
-    const Step before = Snapshot();
+    const State before = Snapshot();
     AddPieces(view_.page, blk.kind, -(column ? blk.ny : blk.nx));
     (column ? blk.nx : blk.ny) -= 1;
     WriteBlock(b, blk);
@@ -183,7 +184,7 @@ Outcome AdjustSession::Turn() {
     }
     view_.orient = view_.orient == 'X' ? 'Y' : 'X';
     if (!onBlock) return {};
-    const Step before = Snapshot();
+    const State before = Snapshot();
     Block blk = blocks[b - 1];
     AddPieces(view_.page, blk.kind, -(blk.Pieces() - 1));
     blk.orient = view_.orient;
@@ -205,7 +206,7 @@ Outcome AdjustSession::PutPart() {
     if (s < 1 || (sheet_.qty[i] - copy_.placed[i]) / s < 1) {
         return {false, adjust_text::PartShort(i, s)};
     }
-    const Step before = Snapshot();
+    const State before = Snapshot();
     const int b = std::min(view_.block, n);
     view_.block = b;
     Block blk = blocks[b - 1];
@@ -227,7 +228,7 @@ Outcome AdjustSession::DeleteBlock() {
     int b = view_.block;
     if (b <= 0) return {};
     b = std::min(b, n);
-    const Step before = Snapshot();
+    const State before = Snapshot();
     AddPieces(view_.page, blocks[b - 1].kind, -blocks[b - 1].Pieces());
     CodeOfPage().erase(static_cast<std::size_t>(b - 1) * kBlockCodeLength, kBlockCodeLength);
     view_.block = std::min(b, n - 1);
@@ -244,7 +245,7 @@ Outcome AdjustSession::AddPage() {
     const int last = LastIncomplete();
     if (last == 0) return {false, adjust_text::kAllPlaced};
     if (const auto refusal = PageLimitRefusal()) return {false, *refusal};
-    const Step before = Snapshot();
+    const State before = Snapshot();
     const int p = AppendPage(copy_);
     int i = view_.part;
     if (!sheet_.IsPart(i) || copy_.placed[i] == sheet_.qty[i]) i = last;
@@ -265,7 +266,7 @@ std::optional<std::string> AdjustSession::DeletePageQuestion() const {
 
 Outcome AdjustSession::DeletePage() {
     if (copy_.pageCount <= 1 || view_.page < 1 || view_.page > copy_.pageCount) return {};
-    const Step before = Snapshot();
+    const State before = Snapshot();
     const int p = view_.page;
     for (int i = 1; i <= kMaxKinds; ++i) AddPieces(p, i, -copy_.pieces[p][i]);
     RemovePage(copy_, p);
@@ -280,7 +281,7 @@ Outcome AdjustSession::SetSheets(int sheets) {
     const std::int32_t old = copy_.sheets[p];
     const std::int32_t wanted = std::max(sheets, 0);
     if (wanted == old) return {};
-    const Step before = Snapshot();
+    const State before = Snapshot();
     KindArray& c = copy_.pieces[p];
     if (wanted < old) {
         const std::int32_t d = old - wanted;
@@ -301,7 +302,7 @@ Outcome AdjustSession::SetSheets(int sheets) {
 
 Outcome AdjustSession::AppendReferencePage(const std::string& code, const KindArray& pieces) {
     if (const auto refusal = PageLimitRefusal()) return {false, *refusal};
-    const Step before = Snapshot();
+    const State before = Snapshot();
     const int p = AppendPage(copy_);
     copy_.code[p] = code;
     copy_.pieces[p] = pieces;
@@ -310,15 +311,78 @@ Outcome AdjustSession::AppendReferencePage(const std::string& code, const KindAr
     return Commit(before, {});
 }
 
-Outcome AdjustSession::Commit(const Step& before, Outcome outcome) {
+Outcome AdjustSession::Commit(const State& before, Outcome outcome) {
     if (copy_ == before.copy) return outcome;
     outcome.changed = true;
-    if (!compound_ || !compoundRecorded_) {
-        undo_.push_back(before);
+    const bool extend = compound_ && compoundRecorded_ && !undo_.empty();
+    if (!extend) {
+        undo_.push_back({std::nullopt, {}, before.copy.placed, before.view});
         redo_.clear();
         compoundRecorded_ = compound_;
     }
+    Step& step = undo_.back();
+    if (step.whole) return outcome;
+    if (before.copy.pageCount != copy_.pageCount) {
+        // Pages were added or removed: only the whole copy says how to go back, as it was when
+        // the step began.
+        WorkingCopy start = before.copy;
+        for (const PageState& s : step.pages) {
+            start.code[s.page] = s.code;
+            start.sheets[s.page] = s.sheets;
+            start.pieces[s.page] = s.pieces;
+        }
+        start.placed = step.placed;
+        step.whole = std::move(start);
+        step.pages.clear();
+        return outcome;
+    }
+    for (int p = 1; p <= copy_.pageCount; ++p) {
+        const bool same = copy_.code[p] == before.copy.code[p] &&
+                          copy_.sheets[p] == before.copy.sheets[p] &&
+                          copy_.pieces[p] == before.copy.pieces[p];
+        const bool held = std::any_of(step.pages.begin(), step.pages.end(),
+                                      [p](const PageState& s) { return s.page == p; });
+        if (!same && !held) {
+            step.pages.push_back(
+                {p, before.copy.code[p], before.copy.sheets[p], before.copy.pieces[p]});
+        }
+    }
     return outcome;
+}
+
+AdjustSession::Step AdjustSession::Capture(const Step& step) const {
+    Step now{std::nullopt, {}, copy_.placed, view_};
+    if (step.whole) {
+        now.whole = copy_;
+        return now;
+    }
+    for (const PageState& s : step.pages) {
+        now.pages.push_back(
+            {s.page, copy_.code[s.page], copy_.sheets[s.page], copy_.pieces[s.page]});
+    }
+    return now;
+}
+
+void AdjustSession::Restore(const Step& step) {
+    if (step.whole) copy_ = *step.whole;
+    for (const PageState& s : step.pages) {
+        copy_.code[s.page] = s.code;
+        copy_.sheets[s.page] = s.sheets;
+        copy_.pieces[s.page] = s.pieces;
+    }
+    copy_.placed = step.placed;
+    view_ = step.view;
+    gesture_ = {};
+    ShowPage();
+}
+
+bool AdjustSession::Travel(std::vector<Step>& from, std::vector<Step>& to) {
+    if (from.empty()) return false;
+    const Step step = std::move(from.back());
+    from.pop_back();
+    to.push_back(Capture(step));
+    Restore(step);
+    return true;
 }
 
 void AdjustSession::BeginStep() {
@@ -327,30 +391,30 @@ void AdjustSession::BeginStep() {
 }
 
 void AdjustSession::EndStep() {
+    // A group that came back to where it began leaves no step.
+    if (compoundRecorded_ && !undo_.empty()) {
+        const Step& step = undo_.back();
+        const Step now = Capture(step);
+        const bool back =
+            step.whole ? *step.whole == *now.whole
+                       : step.placed == now.placed &&
+                             std::equal(step.pages.begin(), step.pages.end(), now.pages.begin(),
+                                        [](const PageState& a, const PageState& b) {
+                                            return a.code == b.code && a.sheets == b.sheets &&
+                                                   a.pieces == b.pieces;
+                                        });
+        if (back) undo_.pop_back();
+    }
     compound_ = false;
     compoundRecorded_ = false;
 }
 
 bool AdjustSession::Undo() {
-    if (undo_.empty()) return false;
-    redo_.push_back(Snapshot());
-    copy_ = std::move(undo_.back().copy);
-    view_ = undo_.back().view;
-    undo_.pop_back();
-    gesture_ = {};
-    ShowPage();
-    return true;
+    return Travel(undo_, redo_);
 }
 
 bool AdjustSession::Redo() {
-    if (redo_.empty()) return false;
-    undo_.push_back(Snapshot());
-    copy_ = std::move(redo_.back().copy);
-    view_ = redo_.back().view;
-    redo_.pop_back();
-    gesture_ = {};
-    ShowPage();
-    return true;
+    return Travel(redo_, undo_);
 }
 
 }  // namespace mako68

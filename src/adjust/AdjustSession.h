@@ -111,8 +111,23 @@ public:
     void EndStep();
 
 private:
-    struct Step {
+    // The copy and the view before a command.
+    struct State {
         WorkingCopy copy;
+        AdjustView view;
+    };
+    struct PageState {
+        int page = 0;
+        std::string code;
+        std::int32_t sheets = 0;
+        KindArray pieces{};
+    };
+    // One step of the history: the pages a command changed as they were (the whole copy when it
+    // changed the page count), the placed counts and what was current.
+    struct Step {
+        std::optional<WorkingCopy> whole;
+        std::vector<PageState> pages;
+        KindArray placed{};
         AdjustView view;
     };
     struct Gesture {
@@ -132,8 +147,13 @@ private:
     Outcome FinishBand();
     void FollowPointer(double x, double y);
     // Records `before` as an undo step when the copy changed since.
-    Outcome Commit(const Step& before, Outcome outcome);
-    Step Snapshot() const { return {copy_, view_}; }
+    Outcome Commit(const State& before, Outcome outcome);
+    State Snapshot() const { return {copy_, view_}; }
+    // The current state of what `step` holds, for the way back.
+    Step Capture(const Step& step) const;
+    void Restore(const Step& step);
+    // Moves one step from `from` to `to`, restoring it.
+    bool Travel(std::vector<Step>& from, std::vector<Step>& to);
     // What showing the page does to the view: a current block out of range becomes 1, then the
     // block is shown.
     void ShowPage();

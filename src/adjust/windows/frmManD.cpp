@@ -76,8 +76,9 @@ frmManD::frmManD(const PlanModel& plan, AdjustHost host, QWidget* parent)
     BuildLayout();
     BuildShortcuts();
     Connect();
-    control<QLabel>("ClLyl")->setText(host_.utilisation);
     Refresh();
+    // Until the first redraw the plan's overall utilisation stands here.
+    control<QLabel>("ClLyl")->setText(host_.utilisation);
     CentreOver(this, parent);
 }
 

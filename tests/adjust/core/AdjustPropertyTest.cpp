@@ -40,10 +40,17 @@ PlanModel RandomPlan(std::mt19937& rng) {
     return plan;
 }
 
-void RunRandomCommand(AdjustSession& s, std::mt19937& rng) {
+void RunRandomCommand(AdjustSession& s, std::mt19937& rng, bool grouped = false) {
     const auto pick = [&rng](int lo, int hi) {
         return std::uniform_int_distribution<int>(lo, hi)(rng);
     };
+    if (!grouped && pick(0, 9) == 0) {
+        // A few commands taken back as one step.
+        s.BeginStep();
+        for (int n = pick(1, 3); n > 0; --n) RunRandomCommand(s, rng, true);
+        s.EndStep();
+        return;
+    }
     const auto x = [&] { return double(pick(-20, 2460)) + 0.5 * pick(0, 1); };
     const auto y = [&] { return double(pick(-20, 1240)) + 0.5 * pick(0, 1); };
     switch (pick(0, 17)) {

@@ -30,6 +30,7 @@ struct AdjustWindow : ::testing::Test {
                                     {{{2, 'X', 1, 1, 0, 0}}, 1}}))
         : plan(std::move(p)) {
         AdjustHost host = test::TestHost(prompts, QStringLiteral("100"), QStringLiteral("60"));
+        host.utilisation = QStringLiteral("88.00%");
         host.confirm = [this](const WorkingCopy& copy) { confirmed.push_back(copy); };
         host.cancel = [this] { ++cancelled; };
         host.closed = [this] { ++closed; };
@@ -70,7 +71,7 @@ TEST_F(AdjustWindow, ShowsTheFirstPageItsFiguresAndTheGrid) {
     EXPECT_EQ(Text("Zqks"), QStringLiteral("2"));
     EXPECT_EQ(Text("LabCLLW"), QStringLiteral("100×60"));
     EXPECT_EQ(Text("YLzSL"), QStringLiteral("3"));
-    EXPECT_EQ(Text("ClLyl"), QStringLiteral("6.7%"));
+    EXPECT_EQ(Text("ClLyl"), QStringLiteral("88.00%"));  // the plan's, until a page is drawn
     EXPECT_EQ(Text("Ywc"), QStringLiteral("11%"));  // 4 + 1 of 44
     const QTableWidget* glj = w->control<QTableWidget>("GLJ");
     EXPECT_EQ(glj->item(0, 4)->text(), QStringLiteral(" 4*"));
@@ -118,6 +119,7 @@ TEST_F(AdjustWindow, KeysEditAndTurnPagesAndAConflictHoldsThePage) {
     EXPECT_EQ(w->control<QScrollBar>("HDjY")->value(), 1);
     Key(Qt::Key_End);
     EXPECT_EQ(Text("DJY"), QStringLiteral("第 2 页"));
+    EXPECT_EQ(Text("ClLyl"), QStringLiteral("10.0%"));
     Key(Qt::Key_Home);
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
