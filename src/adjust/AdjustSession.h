@@ -100,6 +100,8 @@ public:
     Outcome MouseUp(double x, double y);
     bool GestureRunning() const { return gesture_.down; }
     bool GestureMoved() const { return gesture_.moved; }
+    // A rubber band is being drawn (the press was on free space).
+    bool BandRunning() const { return gesture_.down && gesture_.drag == 0; }
 
     // Undo and redo restore the copy and what was current then.
     bool CanUndo() const { return !undo_.empty(); }

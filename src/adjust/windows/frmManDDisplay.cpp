@@ -256,6 +256,15 @@ void frmManD::ShowBlock() {
     control<QLabel>("DqQK")->setText(QString::number(s.view().block));
     dqkH_->setValue(s.view().block);
     putLJ_->setEnabled(s.view().selected);
+    if (const std::optional<Outline> band = s.BandRunning() ? s.PointerOutline() : std::nullopt) {
+        // While a band is drawn its corner and size stand in the block's place.
+        const auto whole = [](double v) { return QString::number(RoundHalfEven(v)); };
+        control<QLabel>("Qx0")->setText(whole(band->left));
+        control<QLabel>("Qy0")->setText(whole(band->top));
+        control<QLabel>("Qx")->setText(whole(band->width));
+        control<QLabel>("Qy")->setText(whole(band->height));
+        return;
+    }
     if (!f) return;
     control<QLabel>("Qx0")->setText(QString::number(f->rect.left));
     control<QLabel>("Qy0")->setText(QString::number(f->rect.top));

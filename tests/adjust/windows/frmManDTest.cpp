@@ -97,6 +97,16 @@ TEST_F(AdjustWindow, TenMillimetresSelectElevenDragAndTheDropSnaps) {
     EXPECT_EQ(Text("Qx0"), QStringLiteral("50"));
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(w->session().Blocks()[1].x, 20);
+
+    // A band drawn up and to the left shows its size, then snaps to the corner (70, 30).
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QTest::mousePress(w->PT(), Qt::LeftButton, {}, At(95, 55));
+    QTest::mouseMove(w->PT(), At(75, 40));
+    EXPECT_EQ(Text("Qx"), QStringLiteral("20"));
+    EXPECT_EQ(Text("Qy"), QStringLiteral("15"));
+    QTest::mouseRelease(w->PT(), Qt::LeftButton, {}, At(75, 40));
+    EXPECT_EQ(w->session().Blocks().back(), (Block{1, 'X', 1, 1, 70, 30}));
+    EXPECT_EQ(Text("Zqks"), QStringLiteral("3"));
 }
 
 TEST_F(AdjustWindow, KeysEditAndTurnPagesAndAConflictHoldsThePage) {
