@@ -10,20 +10,20 @@
 
 namespace mako68::test {
 
-struct KindSpec {
+struct TestKind {
     int lenK = 0;
     int widK = 0;
     int qty = 0;
     int fixed = 0;
 };
 
-struct PageSpec {
+struct TestPage {
     std::vector<Block> blocks;
     int sheets = 1;
 };
 
-inline PlanModel AdjustPlanOf(int le, int we, const std::vector<KindSpec>& kinds,
-                              const std::vector<PageSpec>& pages, int kerf = 0) {
+inline PlanModel AdjustPlanOf(int le, int we, const std::vector<TestKind>& kinds,
+                              const std::vector<TestPage>& pages, int kerf = 0) {
     PlanModel m;
     m.Kerf = kerf;
     m.SheetLenK = le;
@@ -31,7 +31,7 @@ inline PlanModel AdjustPlanOf(int le, int we, const std::vector<KindSpec>& kinds
     m.SheetArea = le * we;
     m.PartKinds = static_cast<int>(kinds.size());
     for (int j = 1; j <= m.PartKinds; ++j) {
-        const KindSpec& k = kinds[j - 1];
+        const TestKind& k = kinds[j - 1];
         m.PartLenK[j] = k.lenK;
         m.PartWidK[j] = k.widK;
         m.PartLen[j] = k.lenK - kerf;

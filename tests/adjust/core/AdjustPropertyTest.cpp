@@ -16,10 +16,10 @@ PlanModel RandomPlan(std::mt19937& rng) {
     const auto pick = [&rng](int lo, int hi) {
         return std::uniform_int_distribution<int>(lo, hi)(rng);
     };
-    std::vector<test::KindSpec> kinds(pick(1, 6));
-    for (test::KindSpec& k : kinds) k = {pick(50, 600), pick(50, 400), 0, pick(0, 1)};
-    std::vector<test::PageSpec> pages(pick(1, 5));
-    for (test::PageSpec& page : pages) {
+    std::vector<test::TestKind> kinds(pick(1, 6));
+    for (test::TestKind& k : kinds) k = {pick(50, 600), pick(50, 400), 0, pick(0, 1)};
+    std::vector<test::TestPage> pages(pick(1, 5));
+    for (test::TestPage& page : pages) {
         const int blocks = pick(1, 4);
         for (int b = 0; b < blocks; ++b) {
             const int kind = pick(1, static_cast<int>(kinds.size()));
