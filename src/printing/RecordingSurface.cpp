@@ -63,7 +63,8 @@ bool RecordingSurface::Step() {
     return true;
 }
 
-void RecordingSurface::Line(double x1, double y1, double x2, double y2, bool box, unsigned colour) {
+void RecordingSurface::Line(double x1, double y1, double x2, double y2, bool box,
+                            unsigned colour) {
     if (!Step()) {
         return;
     }

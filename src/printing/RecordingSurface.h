@@ -15,12 +15,12 @@ class RecordingSurface : public PrintSurface {
 public:
     struct Op {
         enum class Kind { Line, Box, Text } kind = Kind::Line;
-        int page = 0;                           // 0-based page the operation was drawn on
+        int page = 0;  // 0-based page the operation was drawn on
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line/Box corners; Text: its top-left in x1, y1
-        int width = 0;                          // draw width in force
+        int width = 0;     // draw width in force
         unsigned colour = 0;
-        QString text;  // Text only
-        QString font;  // font in force
+        QString text;      // Text only
+        QString font;      // font in force
         double points = 0;
         PageOrientation orientation = PageOrientation::Portrait;
     };
