@@ -194,7 +194,11 @@ int RunPrintCommand(const std::vector<std::string>& args) {
     const QDateTime now = Now();
     inputs.context.clock = [now] { return now; };
 
-    // Fonts and painting need the GUI library, never a display.
+    // Fonts and painting need the GUI library, never a display; its chatter about the
+    // session stays off the one line a failure prints.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "mako68-cli";
