@@ -1,5 +1,6 @@
 #include "printing/widgets/PrintButtons.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 
@@ -15,6 +16,23 @@ struct ButtonSpec {
     void (PanelPrintCommands::*print)();
     std::vector<PrintedDocument> documents;  // what the preview and the PDF hold
     bool currentPageOnly;
+};
+
+const QString kHint = QStringLiteral("单击打印；右键单击可以预览或保存为 PDF 文件");
+
+// Tells in the status bar, while the pointer is on a print button, where its preview is.
+class HoverHint : public QObject {
+public:
+    explicit HoverHint(DiagramPage& page) : QObject(&page), page_(page) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Enter) emit page_.statusTextRequested(kHint);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    DiagramPage& page_;
 };
 
 }  // namespace
@@ -45,11 +63,13 @@ void AddPrintButtons(DiagramPage& page, PanelPrintCommands& commands) {
          false},
     };
     QWidget* bar = page.infoPanel();
+    auto* hint = new HoverHint(page);
     for (const ButtonSpec& spec : specs) {
         auto* button = new QPushButton(spec.caption, bar);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setToolTip(QStringLiteral("打印前应在打印机设置的'属性'中设定纸张大小"));
         button->setContextMenuPolicy(Qt::CustomContextMenu);
+        button->installEventFilter(hint);
         page.printButtonBar()->addWidget(button);
         const auto print = spec.print;
         QObject::connect(button, &QPushButton::clicked, button,
