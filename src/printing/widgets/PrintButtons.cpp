@@ -10,7 +10,7 @@
 namespace mako68 {
 namespace {
 
-struct ButtonSpec {
+struct ButtonDefinition {
     const char* name;
     QString caption;
     void (PanelPrintCommands::*print)();
@@ -38,7 +38,7 @@ private:
 }  // namespace
 
 void AddPrintButtons(DiagramPage& page, PanelPrintCommands& commands) {
-    const ButtonSpec specs[] = {
+    const ButtonDefinition buttons[] = {
         {"ComPALLG", QStringLiteral("打印全套图纸"), &PanelPrintCommands::PrintFullSet,
          FullPrintSet(), false},
         {"ComP1Page",
@@ -64,18 +64,18 @@ void AddPrintButtons(DiagramPage& page, PanelPrintCommands& commands) {
     };
     QWidget* bar = page.infoPanel();
     auto* hint = new HoverHint(page);
-    for (const ButtonSpec& spec : specs) {
-        auto* button = new QPushButton(spec.caption, bar);
-        button->setObjectName(QString::fromLatin1(spec.name));
+    for (const ButtonDefinition& def : buttons) {
+        auto* button = new QPushButton(def.caption, bar);
+        button->setObjectName(QString::fromLatin1(def.name));
         button->setToolTip(QStringLiteral("打印前应在打印机设置的'属性'中设定纸张大小"));
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         button->installEventFilter(hint);
         page.printButtonBar()->addWidget(button);
-        const auto print = spec.print;
+        const auto print = def.print;
         QObject::connect(button, &QPushButton::clicked, button,
                          [&commands, print] { (commands.*print)(); });
-        const std::vector<PrintedDocument> documents = spec.documents;
-        const bool currentPageOnly = spec.currentPageOnly;
+        const std::vector<PrintedDocument> documents = def.documents;
+        const bool currentPageOnly = def.currentPageOnly;
         QObject::connect(button, &QWidget::customContextMenuRequested, button,
                          [button, &commands, documents, currentPageOnly](const QPoint& at) {
                              QMenu menu(button);
