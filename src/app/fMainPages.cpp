@@ -155,6 +155,7 @@ void fMain::BuildPlanPages() {
     connect(quitCal_, &QToolButton::clicked, planPages_.get(), &PlanPages::quitCalc);
     SetPlanCommands(planPages_.get());
     InstallAdjustWindow(*this);
+    BuildPrinting();
 }
 
 std::array<QWidget*, 3> fMain::Overlays() const {
