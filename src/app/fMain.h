@@ -40,6 +40,7 @@ class CalcController;
 class DataPage;
 class DiagramPage;
 class MainToolbar;
+class PanelPrintCommands;
 class PlanListPage;
 class PlanPages;
 class ProgressPanel;
@@ -145,6 +146,8 @@ private:
     void OpenDataSources();
     void BuildPages();
     void BuildPlanPages();
+    // The print buttons of the diagram page and what they print from.
+    void BuildPrinting();
     void ConnectPages();
     void FollowTask(const QString& tabName);
     void RunControl(const QString& keyOrControl);
@@ -187,6 +190,7 @@ private:
     std::unique_ptr<PlanModel> plan_;
     std::unique_ptr<CalcController> calc_;
     std::unique_ptr<PlanPages> planPages_;
+    std::unique_ptr<PanelPrintCommands> printCommands_;
     PlanListPage* planListPage_ = nullptr;
     DiagramPage* diagramPage_ = nullptr;
 };
