@@ -58,8 +58,9 @@ const char* kBookcase = R"({"sheet": {"length": 2440, "width": 1220, "kerf": 4},
 TEST(PanelCommand, JsonPlanOfTheDefaultTask) {
     const CliResult run = Panel(kBookcase, "--json");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.err.empty());
+    EXPECT_EQ(run.err, "mako68-cli panel: 第 6 行（踢脚板）数量 0 → 1\n");
     const nlohmann::json plan = nlohmann::json::parse(run.out);
+    EXPECT_EQ(plan["repairs"].size(), 1u);
     EXPECT_EQ(plan["sheet"]["length_k"], 2444);
     EXPECT_EQ(plan["sheet"]["width_k"], 1224);
     const auto& parts = plan["parts"];
@@ -102,6 +103,7 @@ TEST(PanelCommand, TableOfASixtyFourKindTask) {
     task += R"(], "level": 1})";
     const CliResult run = Panel(task);
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;  // nothing to repair, nothing said
     EXPECT_NE(run.out.find("合计"), std::string::npos);
     EXPECT_NE(run.out.find("需求"), std::string::npos);
     EXPECT_NE(run.out.find("材料利用率："), std::string::npos);
@@ -131,6 +133,55 @@ TEST(PanelCommand, BadInputIsOneLineAndStatusTwo) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
     EXPECT_EQ(Panel(kBookcase, "--bogus").status, 2);
+}
+
+TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {
+    // 66 rows: a part longer than the sheet, a quantity of 0, a width beyond the field's range
+    // (skipped), and so one row after the 64th kind (left out).
+    std::string task =
+        R"({"sheet": {"length": 20, "width": 1220, "kerf": 3}, "parts": [)"
+        R"({"length": 3000, "width": 300, "quantity": 2, "name": "长板"},)"
+        R"({"length": 500, "width": 300, "quantity": 0, "name": "零件二"},)"
+        R"({"length": 500, "width": 40000, "quantity": 1, "name": "宽板"})";
+    for (int i = 0; i < 63; ++i) {
+        task += R"(,{"length": )" + std::to_string(100 + i) +
+                R"(, "width": 50, "quantity": 1, "name": "P)" + std::to_string(i + 4) + "\"}";
+    }
+    task += "]}";
+    struct Want {
+        int row;  // 1-based; 0 for the sheet
+        const char* action;
+        const char* field;
+        int oldValue, newValue;  // 0: null
+        const char* line;
+    };
+    const Want wants[] = {
+        {0, "changed", "sheet_length", 20, 2440, "材料长度 20 → 2440"},
+        {1, "changed", "length", 3000, 2440, "第 1 行（长板）长度 3000 → 2440"},
+        {2, "changed", "quantity", 0, 1, "第 2 行（零件二）数量 0 → 1"},
+        {3, "skipped", "width", 40000, 0, "第 3 行（宽板）未参与计算：宽度 40000 超出范围"},
+        {66, "left_out", nullptr, 0, 0, "第 66 行（P66）未参与计算：零件超过 64 种"},
+    };
+    const CliResult run = Panel(task, "--json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json plan = nlohmann::json::parse(run.out);
+    EXPECT_EQ(plan["parts"].size(), 64u);
+    const nlohmann::json& repairs = plan["repairs"];
+    ASSERT_EQ(repairs.size(), std::size(wants));
+    std::string lines;
+    for (std::size_t i = 0; i < std::size(wants); ++i) {
+        const Want& want = wants[i];
+        const nlohmann::json& got = repairs[i];
+        SCOPED_TRACE(want.line);
+        EXPECT_EQ(got["row"], want.row == 0 ? nlohmann::json() : nlohmann::json(want.row));
+        EXPECT_EQ(got["action"], want.action);
+        EXPECT_EQ(got["field"], want.field ? nlohmann::json(want.field) : nlohmann::json());
+        EXPECT_EQ(got["old"], want.oldValue ? nlohmann::json(want.oldValue) : nlohmann::json());
+        EXPECT_EQ(got["new"], want.newValue ? nlohmann::json(want.newValue) : nlohmann::json());
+        EXPECT_EQ(got["text"], want.line);
+        lines += std::string("mako68-cli panel: ") + want.line + "\n";
+    }
+    EXPECT_EQ(run.err, lines);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 
 #include "Commands.h"
 #include "TaskInput.h"
+#include "Output.h"
 #include "optimizer/CalcPlan.h"
+#include "optimizer/LoadRepairs.h"
 #include "optimizer/TaskLoading.h"
 
 namespace {
@@ -198,7 +200,24 @@ Json WholeOrReal(double value) {
     return Json(value);
 }
 
-void PrintJson(const PlanModel& m, const PlanList& list) {
+Json RepairJson(const mako68::LoadRepair& repair) {
+    using mako68::RepairAction;
+    Json item;
+    item["row"] = repair.row < 0 ? Json(nullptr) : Json(repair.row + 1);
+    item["name"] = repair.name;
+    item["action"] = repair.action == RepairAction::Changed   ? "changed"
+                     : repair.action == RepairAction::Skipped ? "skipped"
+                                                              : "left_out";
+    item["field"] =
+        repair.action == RepairAction::LeftOut ? Json(nullptr) : Json(RepairFieldKey(repair.field));
+    item["old"] = repair.oldValue ? WholeOrReal(*repair.oldValue) : Json(nullptr);
+    item["new"] = repair.action == RepairAction::Changed ? Json(repair.newValue) : Json(nullptr);
+    item["text"] = mako68::DescribeLoadRepair(repair);
+    return item;
+}
+
+void PrintJson(const PlanModel& m, const PlanList& list,
+               const std::vector<mako68::LoadRepair>& repairs) {
     Json out;
     out["sheet"] = Json{{"length", m.SheetLenK - m.Kerf},
                         {"width", m.SheetWidK - m.Kerf},
@@ -228,6 +247,8 @@ void PrintJson(const PlanModel& m, const PlanList& list) {
     out["total_sheets"] = m.TotalSheets;
     out["overall_util"] = list.overallText;
     out["lp_failed"] = m.LpFailed != 0;
+    out["repairs"] = Json::array();
+    for (const mako68::LoadRepair& repair : repairs) out["repairs"].push_back(RepairJson(repair));
     std::printf("%s\n", out.dump().c_str());
 }
 
@@ -244,15 +265,20 @@ int RunPanelCommand(const std::vector<std::string>& args) {
 
     LoadedTask loaded = mako68::LoadTaskParts(request->task);
     if (loaded.kinds.empty()) return BadInput("no part could be read");
+    // The task is planned as repaired; what changed is told, as the program tells it.
+    const std::vector<mako68::LoadRepair> repairs = mako68::ListLoadRepairs(request->task, loaded);
+    for (const mako68::LoadRepair& repair : repairs) {
+        std::fprintf(stderr, "mako68-cli panel: %s\n", mako68::DescribeLoadRepair(repair).c_str());
+    }
     mako68::SortTaskParts(loaded);
     request->params.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
     PlanModel model;
     const PlanList list = mako68::CalcPlan(model, loaded, request->params);
     if (json) {
-        PrintJson(model, list);
+        PrintJson(model, list, repairs);
     } else {
         PrintTable(model, list);
     }
-    return 0;
+    return FinishOutput("panel");
 }

@@ -7,11 +7,9 @@
 
 namespace {
 void PrintUsage() {
-    std::fputs(
-        "usage: mako68-cli panel TASK.json [--json]\n"
-        "       mako68-cli bar TASK.json [--json]\n"
-        "TASK.json may be '-' for standard input.\n",
-        stderr);
+    std::fputs("usage: mako68-cli panel|bar TASK.json [--json] (TASK.json may be - for standard "
+               "input)\n",
+               stderr);
 }
 }  // namespace
 
