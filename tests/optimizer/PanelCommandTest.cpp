@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace mako68 {
@@ -152,15 +153,15 @@ TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {
         int row;  // 1-based; 0 for the sheet
         const char* action;
         const char* field;
-        int oldValue, newValue;  // 0: null
+        std::optional<int> oldValue, newValue;
         const char* line;
     };
     const Want wants[] = {
         {0, "changed", "sheet_length", 20, 2440, "材料长度 20 → 2440"},
         {1, "changed", "length", 3000, 2440, "第 1 行（长板）长度 3000 → 2440"},
         {2, "changed", "quantity", 0, 1, "第 2 行（零件二）数量 0 → 1"},
-        {3, "skipped", "width", 40000, 0, "第 3 行（宽板）未参与计算：宽度 40000 超出范围"},
-        {66, "left_out", nullptr, 0, 0, "第 66 行（P66）未参与计算：零件超过 64 种"},
+        {3, "skipped", "width", 40000, std::nullopt, "第 3 行（宽板）未参与计算：宽度 40000 超出范围"},
+        {66, "left_out", nullptr, std::nullopt, std::nullopt, "第 66 行（P66）未参与计算：零件超过 64 种"},
     };
     const CliResult run = Panel(task, "--json");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -176,8 +177,8 @@ TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {
         EXPECT_EQ(got["row"], want.row == 0 ? nlohmann::json() : nlohmann::json(want.row));
         EXPECT_EQ(got["action"], want.action);
         EXPECT_EQ(got["field"], want.field ? nlohmann::json(want.field) : nlohmann::json());
-        EXPECT_EQ(got["old"], want.oldValue ? nlohmann::json(want.oldValue) : nlohmann::json());
-        EXPECT_EQ(got["new"], want.newValue ? nlohmann::json(want.newValue) : nlohmann::json());
+        EXPECT_EQ(got["old"], want.oldValue ? nlohmann::json(*want.oldValue) : nlohmann::json());
+        EXPECT_EQ(got["new"], want.newValue ? nlohmann::json(*want.newValue) : nlohmann::json());
         EXPECT_EQ(got["text"], want.line);
         lines += std::string("mako68-cli panel: ") + want.line + "\n";
     }
