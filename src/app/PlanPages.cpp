@@ -64,7 +64,8 @@ void PlanPages::aborted() {
     pending_ = nullptr;
     planList_.overallUtilLabel()->hide();
     hooks_.progressPanel(false);
-    hooks_.status(QStringLiteral(" "));
+    // The data page's own line would read as if nothing had happened.
+    hooks_.status(kAbortedStatus);
 }
 
 void PlanPages::calculateFirst(std::function<void()> then) {
