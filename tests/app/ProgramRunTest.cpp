@@ -320,5 +320,24 @@ TEST(SplashLayout, PicturesAndLabelsFollowTheScreen) {
     }
 }
 
+TEST(SplashLayout, NoLabelPeeksOutBesideTheMainWindow) {
+    const struct {
+        QSize screen;
+        bool label1, label2;  // still shown
+    } cases[] = {{{1024, 768}, false, false}, {{1920, 1080}, true, true}, {{1600, 900}, false, true}};
+    for (const auto& c : cases) {
+        frmSplash splash;
+        splash.setGeometry(QRect(QPoint(0, 0), c.screen));
+        splash.LayOut(c.screen);
+        splash.show();
+        const QRect main(QPoint((c.screen.width() - kFormWidth) / 2,
+                                (c.screen.height() - kFormHeight) / 2),
+                         QSize(kFormWidth, kFormHeight));
+        splash.HideLabelsUnder(main.translated(splash.mapToGlobal(QPoint(0, 0))));
+        EXPECT_EQ(splash.Label1()->isVisible(), c.label1) << c.screen.width();
+        EXPECT_EQ(splash.Label2()->isVisible(), c.label2) << c.screen.width();
+    }
+}
+
 }  // namespace
 }  // namespace mako68
