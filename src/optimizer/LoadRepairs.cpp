@@ -29,10 +29,13 @@ const char* FieldCaption(RepairField field) {
 
 // A value as typed: whole numbers without a fraction, others with up to three decimals.
 std::string ValueText(double value) {
-    if (value == std::floor(value) && std::fabs(value) < 1e15) return FormatFixed(value, 0);
+    if (std::isnan(value)) return "非数字";
+    if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
+    if (value == std::floor(value)) return FormatFixed(value, 0);
     std::string text = FormatFixed(value, 3);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+    if (text.find('.') == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
     return text;
 }
 
@@ -141,14 +144,13 @@ std::string LoadRepairNotice(const std::vector<LoadRepair>& repairs, std::size_t
     if (repairs.size() > shown) {
         text += "…… 另有 " + std::to_string(repairs.size() - shown) + " 处\n";
     }
-    const std::size_t notRead =
+    const auto notRead = static_cast<std::size_t>(
         std::count_if(repairs.begin(), repairs.end(),
-                      [](const LoadRepair& r) { return r.action != RepairAction::Changed; });
+                      [](const LoadRepair& r) { return r.action != RepairAction::Changed; }));
+    text += '\n';
+    if (notRead < repairs.size()) text += "修改后的数值已存入零件表。";
     if (notRead > 0) {
-        text += "\n共 " + std::to_string(notRead) +
-                " 行未参与计算，已移到零件表的末尾，序号为空。";
-    } else {
-        text += "\n修改后的数值已存入零件表。";
+        text += "共 " + std::to_string(notRead) + " 行未参与计算，已移到零件表的末尾，序号为空。";
     }
     return text;
 }
