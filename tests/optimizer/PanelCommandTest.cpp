@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,29 @@ TEST(PanelCommand, BadInputIsOneLineAndStatusTwo) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
     EXPECT_EQ(Panel(kBookcase, "--bogus").status, 2);
+}
+
+TEST(PanelCommand, UsageErrorsAreOneLine) {
+    const std::filesystem::path err = std::filesystem::temp_directory_path() /
+                                      ("mako68-usage-" + std::to_string(getpid()) + ".txt");
+    for (const std::string args : {"", "frobnicate", "panel", "panel --json"}) {
+        SCOPED_TRACE(args);
+        const std::string command = std::string(MAKO68_CLI) + " " + args + " 2>" + err.string();
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buffer[256];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        const int raw = pclose(pipe);
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+        EXPECT_TRUE(out.empty());
+        std::string text;
+        std::getline(std::ifstream(err), text, '\0');
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_NE(text.find("usage"), std::string::npos) << text;
+    }
+    std::filesystem::remove(err);
 }
 
 TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {

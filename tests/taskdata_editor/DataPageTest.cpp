@@ -344,6 +344,12 @@ TEST_F(DataPageTest, LoadingTellsWhatItChangedAndPutsLeftOutRowsLast) {
         EXPECT_TRUE(parts->data(parts->index(row, 1), Qt::ToolTipRole).isValid());
     }
 
+    if (const QString dir = qEnvironmentVariable("MAKO68_SHOT_DIR"); !dir.isEmpty()) {
+        page_->Dg()->scrollToBottom();
+        QApplication::processEvents();
+        page_->grab().save(dir + QStringLiteral("/data-page-left-out-rows.png"));
+    }
+
     // Loaded again, nothing is left to change but the same rows stay out, and say so again.
     prompts_.Clear();
     ASSERT_TRUE(page_->LoadTask().ok());
