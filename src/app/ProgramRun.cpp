@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/StartFilesPrompt.h"
 #include "app/fMain.h"
 #include "app/frmSplash.h"
-#include "app/StartFilesPrompt.h"
 #include "platform/FileOps.h"
 
 namespace mako68 {

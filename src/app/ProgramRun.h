@@ -15,7 +15,7 @@ class fMain;
 class frmSplash;
 
 enum class StartOutcome {
-    Started,         // the splash window is shown, the main window loaded and hidden
+    Started,            // the splash window is shown, the main window loaded and hidden
     NoDatabase,         // no usable task database, and the delivered one declined: ended
     FolderNotWritable,  // the working files cannot be made in the folder: ended with a message
     AlreadyRunning,     // another instance runs from this folder: refused with a message

@@ -23,17 +23,17 @@ StartFiles PrepareStartFilesTelling(const ProgramPaths& paths, Prompts& prompts)
         case StartFiles::NoDatabase:
             break;
     }
-    const QString question =
-        (notice.isEmpty() ? QString() : notice + QStringLiteral("\n\n")) +
-        AskDeliveredDatabaseText();
+    const QString question = (notice.isEmpty() ? QString() : notice + QStringLiteral("\n\n")) +
+                             AskDeliveredDatabaseText();
     if (prompts.Message(nullptr, PromptTitle(), question, PromptButtons::YesNo,
                         PromptIcon::Question) != PromptAnswer::Yes) {
         return StartFiles::NoDatabase;
     }
     if (const Status written = WriteDeliveredTaskDb(paths.LibPath); !written) {
-        prompts.Message(nullptr, PromptTitle(),
-                        QStringLiteral("无法建立任务数据库，程序将退出。\n%1").arg(written.message()),
-                        PromptButtons::Ok, PromptIcon::Critical);
+        prompts.Message(
+            nullptr, PromptTitle(),
+            QStringLiteral("无法建立任务数据库，程序将退出。\n%1").arg(written.message()),
+            PromptButtons::Ok, PromptIcon::Critical);
         return StartFiles::NoDatabase;
     }
     return PrepareStartFiles(paths);

@@ -56,8 +56,8 @@ LoadRepair Changed(int row, RepairField field, std::optional<double> oldValue,
 std::vector<LoadRepair> ListLoadRepairs(const Task& task, const LoadedTask& loaded) {
     std::vector<LoadRepair> out;
     if (loaded.sheetLengthRepaired) {
-        out.push_back(Changed(-1, RepairField::SheetLength, task.sheet.length,
-                              loaded.sheetLength, {}));
+        out.push_back(
+            Changed(-1, RepairField::SheetLength, task.sheet.length, loaded.sheetLength, {}));
     }
     if (loaded.sheetWidthRepaired) {
         out.push_back(
@@ -74,8 +74,8 @@ std::vector<LoadRepair> ListLoadRepairs(const Task& task, const LoadedTask& load
                                    source.name));
         }
         if (repair.width) {
-            rows.push_back(Changed(repair.row, RepairField::Width, source.width, *repair.width,
-                                   source.name));
+            rows.push_back(
+                Changed(repair.row, RepairField::Width, source.width, *repair.width, source.name));
         }
         if (repair.quantity) {
             rows.push_back(Changed(repair.row, RepairField::Quantity, source.quantity,
@@ -101,8 +101,8 @@ std::vector<LoadRepair> ListLoadRepairs(const Task& task, const LoadedTask& load
     }
     for (const int row : loaded.beyondLimitRows) {
         if (row < 0 || row >= rowCount) continue;
-        rows.push_back({RepairAction::LeftOut, row, RepairField::Length, {}, 0,
-                        task.parts[row].name});
+        rows.push_back(
+            {RepairAction::LeftOut, row, RepairField::Length, {}, 0, task.parts[row].name});
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const LoadRepair& a, const LoadRepair& b) { return a.row < b.row; });
@@ -130,8 +130,7 @@ std::string DescribeLoadRepair(const LoadRepair& repair) {
             return text;
         }
         case RepairAction::LeftOut:
-            return RowCaption(repair) + "未参与计算：零件超过 " + std::to_string(kMaxKinds) +
-                   " 种";
+            return RowCaption(repair) + "未参与计算：零件超过 " + std::to_string(kMaxKinds) + " 种";
     }
     return {};
 }

@@ -15,14 +15,14 @@ namespace mako68 {
 enum class RepairField { SheetLength, SheetWidth, Length, Width, Quantity, Fixed };
 
 enum class RepairAction {
-    Changed,   // the field now holds newValue, also in the table
-    Skipped,   // the row could not be read (an empty field, or one beyond its range)
-    LeftOut,   // the row came after the 64th kind
+    Changed,  // the field now holds newValue, also in the table
+    Skipped,  // the row could not be read (an empty field, or one beyond its range)
+    LeftOut,  // the row came after the 64th kind
 };
 
 struct LoadRepair {
     RepairAction action = RepairAction::Changed;
-    int row = -1;  // index into Task::parts; -1 for the sheet
+    int row = -1;                             // index into Task::parts; -1 for the sheet
     RepairField field = RepairField::Length;  // Skipped: the first field that could not be read
     std::optional<double> oldValue;           // as read; nullopt for an empty field
     std::int32_t newValue = 0;                // Changed only

@@ -30,8 +30,8 @@ void DiagramBox::drawPage(const PlanModel& model, int page) {
     diagram_ = LayOutPage(model, page);
     kinds_.clear();
     for (int j = 1; j <= std::min(model.PartKinds, kMaxKinds); ++j) {
-        kinds_.push_back({model.PartLen[j], model.PartWid[j],
-                          QString::fromStdString(model.PartName[j])});
+        kinds_.push_back(
+            {model.PartLen[j], model.PartWid[j], QString::fromStdString(model.PartName[j])});
     }
     const QSize box = TwipsToPixels(FitDiagramBox(model.SheetLenK, model.SheetWidK, maxW_, maxH_));
     if (!box.isEmpty()) resize(box);
@@ -42,8 +42,8 @@ QString DiagramBox::tipAt(const QPoint& pos) const {
     bool invertible = false;
     const QTransform toSheet =
         SheetToBox(QRectF(rect()), diagram_.sheetLenK, diagram_.sheetWidK).inverted(&invertible);
-    const int cell = invertible ? CellAt(diagram_, toSheet.map(QPointF(pos) + QPointF(0.5, 0.5)))
-                                : -1;
+    const int cell =
+        invertible ? CellAt(diagram_, toSheet.map(QPointF(pos) + QPointF(0.5, 0.5))) : -1;
     if (cell < 0) return kDiagramBoxTip;
     const int kind = diagram_.cells[static_cast<std::size_t>(cell)].kind;
     if (kind < 1 || kind > static_cast<int>(kinds_.size())) return kDiagramBoxTip;

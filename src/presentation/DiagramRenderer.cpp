@@ -75,8 +75,8 @@ KindLabelPlacement PlaceKindLabel(const QRectF& cell, const QPointF& designedTop
     const QRectF inside = cell.adjusted(1, 1, -1, -1);
     if (inside.isEmpty() || textSize.isEmpty()) return {};
     if (inside.contains(QRectF(designedTopLeft, textSize))) return {true, designedTopLeft, 1.0};
-    const double scale = std::min({1.0, inside.width() / textSize.width(),
-                                   inside.height() / textSize.height()});
+    const double scale =
+        std::min({1.0, inside.width() / textSize.width(), inside.height() / textSize.height()});
     if (scale < minScale) return {};
     const QSizeF shrunk = textSize * scale;
     return {true, inside.center() - QPointF(shrunk.width() / 2, shrunk.height() / 2), scale};
@@ -98,9 +98,8 @@ void DrawKindLabel(QPainter& painter, const DiagramCell& cell, const DiagramStyl
     QFont font = DesignFont(style.fontName, style.fontSize);
     const QFontMetricsF metrics(font, painter.device());
     const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
-    const KindLabelPlacement place =
-        PlaceKindLabel(toDevice.mapRect(cell.rect), toDevice.map(KindLabelPosition(cell.rect)),
-                       size);
+    const KindLabelPlacement place = PlaceKindLabel(
+        toDevice.mapRect(cell.rect), toDevice.map(KindLabelPosition(cell.rect)), size);
     if (!place.shown) return;
     font.setPointSizeF(font.pointSizeF() * place.scale);
     painter.save();

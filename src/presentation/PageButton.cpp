@@ -30,8 +30,8 @@ void Mouse(QPainter& painter, const QRectF& body, bool leftButton) {
     QPainterPath outline;
     outline.addRoundedRect(body, body.width() / 2.2, body.width() / 2.2);
     const double split = body.top() + body.height() * 0.42;
-    const QRectF button(leftButton ? body.left() : body.center().x(), body.top(),
-                        body.width() / 2, split - body.top());
+    const QRectF button(leftButton ? body.left() : body.center().x(), body.top(), body.width() / 2,
+                        split - body.top());
     painter.save();
     painter.fillPath(outline, Qt::white);
     painter.setClipPath(outline);

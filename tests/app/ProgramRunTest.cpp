@@ -11,9 +11,9 @@
 #include "ProgramFolder.h"
 #include "app/ProgramRun.h"
 #include "app/fMain.h"
+#include "app/frmSplash.h"
 #include "app/storage/StartChecks.h"
 #include "app/storage/WorkFiles.h"
-#include "app/frmSplash.h"
 #include "platform/FileOps.h"
 #include "platform/widgets/ScriptedPrompts.h"
 #include "taskdata/DefaultTask.h"
@@ -61,7 +61,8 @@ TEST_F(ProgramRunTest, WithoutADatabaseTheDeliveredOneIsOfferedInsteadOfEndingSi
     EXPECT_FALSE(AnyWindowVisible());
     ASSERT_EQ(prompts_.asked().size(), 1u);
     EXPECT_EQ(prompts_.asked()[0].buttons, PromptButtons::YesNo);
-    EXPECT_TRUE(prompts_.asked()[0].text.contains("既没有任务数据库 system.lib，也没有备份 system.bak"));
+    EXPECT_TRUE(
+        prompts_.asked()[0].text.contains("既没有任务数据库 system.lib，也没有备份 system.bak"));
     EXPECT_TRUE(prompts_.asked()[0].text.endsWith(AskDeliveredDatabaseText()));
     EXPECT_FALSE(FileExists(paths().LibPath));
 
@@ -279,14 +280,14 @@ TEST_F(ProgramRunTest, ADamagedLibraryIsSetAsideAndTheProgramOpensOnTheBackup) {
     ASSERT_TRUE(run);
     ASSERT_EQ(prompts_.asked().size(), 1u);
     const QString notice = prompts_.asked()[0].text;
-    EXPECT_TRUE(notice.contains("任务数据库 system.lib 已损坏或为空，已改名保存为 system.lib.damaged-"))
+    EXPECT_TRUE(
+        notice.contains("任务数据库 system.lib 已损坏或为空，已改名保存为 system.lib.damaged-"))
         << notice.toStdString();
     EXPECT_TRUE(notice.contains("已从备份 system.bak 恢复任务数据库")) << notice.toStdString();
     EXPECT_TRUE(run->Main().DbCL().IsOpen());
     EXPECT_EQ(Bytes(paths().LibPath), good);
     EXPECT_EQ(Bytes(paths().BakPath), good);
-    const QStringList kept =
-        QDir(folder_.path()).entryList({"system.lib.damaged-*"}, QDir::Files);
+    const QStringList kept = QDir(folder_.path()).entryList({"system.lib.damaged-*"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(notice.contains(kept[0]));
     EXPECT_EQ(Bytes(folder_.path() + "/" + kept[0]), garbage);
@@ -324,15 +325,16 @@ TEST(SplashLayout, NoLabelPeeksOutBesideTheMainWindow) {
     const struct {
         QSize screen;
         bool label1, label2;  // still shown
-    } cases[] = {{{1024, 768}, false, false}, {{1920, 1080}, true, true}, {{1600, 900}, false, true}};
+    } cases[] = {
+        {{1024, 768}, false, false}, {{1920, 1080}, true, true}, {{1600, 900}, false, true}};
     for (const auto& c : cases) {
         frmSplash splash;
         splash.setGeometry(QRect(QPoint(0, 0), c.screen));
         splash.LayOut(c.screen);
         splash.show();
-        const QRect main(QPoint((c.screen.width() - kFormWidth) / 2,
-                                (c.screen.height() - kFormHeight) / 2),
-                         QSize(kFormWidth, kFormHeight));
+        const QRect main(
+            QPoint((c.screen.width() - kFormWidth) / 2, (c.screen.height() - kFormHeight) / 2),
+            QSize(kFormWidth, kFormHeight));
         splash.HideLabelsUnder(main.translated(splash.mapToGlobal(QPoint(0, 0))));
         EXPECT_EQ(splash.Label1()->isVisible(), c.label1) << c.screen.width();
         EXPECT_EQ(splash.Label2()->isVisible(), c.label2) << c.screen.width();

@@ -37,22 +37,43 @@ TEST(StartChecks, DamagedFilesAreSetAsideToldAndNeverDeleted) {
     };
     const QByteArray good("good");
     const Case cases[] = {
-        {"garbage library, good backup", garbage, good, StartFiles::Ready,
+        {"garbage library, good backup",
+         garbage,
+         good,
+         StartFiles::Ready,
          {"system.lib.damaged-20261213-034005"},
          {"任务数据库 system.lib 已损坏或为空，已改名保存为 system.lib.damaged-20261213-034005。",
           "已从备份 system.bak 恢复任务数据库"}},
-        {"empty library, good backup", empty, good, StartFiles::Ready,
-         {"system.lib.damaged-20261213-034005"}, {"已从备份 system.bak 恢复任务数据库"}},
-        {"garbage library, no backup", garbage, std::nullopt, StartFiles::NoDatabase,
-         {"system.lib.damaged-20261213-034005"}, {"现在没有可用的任务数据库。"}},
-        {"good library, garbage backup", good, garbage, StartFiles::Ready,
+        {"empty library, good backup",
+         empty,
+         good,
+         StartFiles::Ready,
+         {"system.lib.damaged-20261213-034005"},
+         {"已从备份 system.bak 恢复任务数据库"}},
+        {"garbage library, no backup",
+         garbage,
+         std::nullopt,
+         StartFiles::NoDatabase,
+         {"system.lib.damaged-20261213-034005"},
+         {"现在没有可用的任务数据库。"}},
+        {"good library, garbage backup",
+         good,
+         garbage,
+         StartFiles::Ready,
          {"system.bak.damaged-20261213-034005"},
          {"备份文件 system.bak 已损坏或为空，已改名保存为 system.bak.damaged-20261213-034005。",
           "备份将由 system.lib 重新建立。"}},
-        {"both damaged", garbage, empty, StartFiles::NoDatabase,
+        {"both damaged",
+         garbage,
+         empty,
+         StartFiles::NoDatabase,
          {"system.bak.damaged-20261213-034005", "system.lib.damaged-20261213-034005"},
          {"system.lib 已损坏", "system.bak 已损坏", "现在没有可用的任务数据库。"}},
-        {"neither file", std::nullopt, std::nullopt, StartFiles::NoDatabase, {},
+        {"neither file",
+         std::nullopt,
+         std::nullopt,
+         StartFiles::NoDatabase,
+         {},
          {"既没有任务数据库 system.lib，也没有备份 system.bak。"}},
         {"library missing, good backup", std::nullopt, good, StartFiles::Ready, {}, {}},
     };
@@ -88,8 +109,8 @@ TEST(StartChecks, DamagedFilesAreSetAsideToldAndNeverDeleted) {
         EXPECT_EQ(kept, c.kept);
         // Every file that was there is still there, under its name or the name it was kept as.
         for (const auto& [name, bytes] : before) {
-            const bool present = std::any_of(after.begin(), after.end(),
-                                             [&](const auto& file) { return file.second == bytes; });
+            const bool present = std::any_of(
+                after.begin(), after.end(), [&](const auto& file) { return file.second == bytes; });
             EXPECT_TRUE(present) << name.toStdString();
         }
         if (c.outcome == StartFiles::Ready) {

@@ -163,11 +163,10 @@ TEST(PanelCommand, UsageErrorsAreOneLine) {
 TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {
     // 66 rows: a part longer than the sheet, a quantity of 0, a width beyond the field's range
     // (skipped), and so one row after the 64th kind (left out).
-    std::string task =
-        R"({"sheet": {"length": 20, "width": 1220, "kerf": 3}, "parts": [)"
-        R"({"length": 3000, "width": 300, "quantity": 2, "name": "长板"},)"
-        R"({"length": 500, "width": 300, "quantity": 0, "name": "零件二"},)"
-        R"({"length": 500, "width": 40000, "quantity": 1, "name": "宽板"})";
+    std::string task = R"({"sheet": {"length": 20, "width": 1220, "kerf": 3}, "parts": [)"
+                       R"({"length": 3000, "width": 300, "quantity": 2, "name": "长板"},)"
+                       R"({"length": 500, "width": 300, "quantity": 0, "name": "零件二"},)"
+                       R"({"length": 500, "width": 40000, "quantity": 1, "name": "宽板"})";
     for (int i = 0; i < 63; ++i) {
         task += R"(,{"length": )" + std::to_string(100 + i) +
                 R"(, "width": 50, "quantity": 1, "name": "P)" + std::to_string(i + 4) + "\"}";
@@ -184,8 +183,10 @@ TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {
         {0, "changed", "sheet_length", 20, 2440, "材料长度 20 → 2440"},
         {1, "changed", "length", 3000, 2440, "第 1 行（长板）长度 3000 → 2440"},
         {2, "changed", "quantity", 0, 1, "第 2 行（零件二）数量 0 → 1"},
-        {3, "skipped", "width", 40000, std::nullopt, "第 3 行（宽板）未参与计算：宽度 40000 超出范围"},
-        {66, "left_out", nullptr, std::nullopt, std::nullopt, "第 66 行（P66）未参与计算：零件超过 64 种"},
+        {3, "skipped", "width", 40000, std::nullopt,
+         "第 3 行（宽板）未参与计算：宽度 40000 超出范围"},
+        {66, "left_out", nullptr, std::nullopt, std::nullopt,
+         "第 66 行（P66）未参与计算：零件超过 64 种"},
     };
     const CliResult run = Panel(task, "--json");
     ASSERT_EQ(run.status, 0) << run.err;

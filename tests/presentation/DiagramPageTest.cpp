@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -250,8 +250,8 @@ TEST_F(ThreePages, PageKeysTurnPagesWhereverTheFocusIsOnThePage) {
         QWidget* focus;
         int page;
     } steps[] = {
-        {Qt::Key_PageDown, &page, 2}, {Qt::Key_Right, &page, 3},   {Qt::Key_Down, &page, 1},
-        {Qt::Key_PageUp, &page, 3},   {Qt::Key_Left, button, 2},   {Qt::Key_Up, button, 1},
+        {Qt::Key_PageDown, &page, 2},  {Qt::Key_Right, &page, 3}, {Qt::Key_Down, &page, 1},
+        {Qt::Key_PageUp, &page, 3},    {Qt::Key_Left, button, 2}, {Qt::Key_Up, button, 1},
         {Qt::Key_PageDown, button, 2},
     };
     for (const auto& s : steps) {

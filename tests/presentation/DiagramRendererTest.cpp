@@ -181,7 +181,11 @@ TEST(DrawPage, KindNumbersNeverCrossTheirCellsLines) {
     EXPECT_LT(darkest(page("01X060410001000")), 32);
     if (const QString dir = qEnvironmentVariable("MAKO68_SHOT_DIR"); !dir.isEmpty()) {
         kinds[11] = {150, 90};
-        page("01X040210001000" "0CX050D16401000", {848, 448}).save(dir + "/kind-numbers.png");
+        page(
+            "01X040210001000"
+            "0CX050D16401000",
+            {848, 448})
+            .save(dir + "/kind-numbers.png");
     }
 }
 
@@ -209,13 +213,15 @@ TEST(PlaceKindLabel, DesignedPlaceWhenItFitsElseSmallerElseLeftOut) {
         EXPECT_DOUBLE_EQ(place.scale, c.scale);
         EXPECT_EQ(place.topLeft, c.topLeft);
         // Inside the cell's lines, never over them.
-        EXPECT_TRUE(c.cell.adjusted(1, 1, -1, -1).contains(QRectF(place.topLeft, text * place.scale)));
+        EXPECT_TRUE(
+            c.cell.adjusted(1, 1, -1, -1).contains(QRectF(place.topLeft, text * place.scale)));
     }
 }
 
 TEST(CellAt, FindsTheCellUnderAPointOfTheSheet) {
     const PlanModel m = PlanOf(2440, 1220, {{600, 400}, {300, 200}},
-                               {"01X020110001000" "02Y010114B01000"});
+                               {"01X020110001000"
+                                "02Y010114B01000"});
     const PageDiagram diagram = LayOutPage(m, 1);
     ASSERT_EQ(diagram.cells.size(), 3u);
     EXPECT_EQ(CellAt(diagram, {100, 100}), 0);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Commands.h"
-#include "TaskInput.h"
 #include "Output.h"
+#include "TaskInput.h"
 #include "optimizer/CalcPlan.h"
 #include "optimizer/LoadRepairs.h"
 #include "optimizer/TaskLoading.h"

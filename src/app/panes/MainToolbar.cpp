@@ -99,7 +99,8 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
             // the menu is gone, the button takes its flat look again unless the pointer is back.
             connect(menu, &QMenu::aboutToHide, button, [button] {
                 QTimer::singleShot(0, button, [button] {
-                    const bool over = button->rect().contains(button->mapFromGlobal(QCursor::pos()));
+                    const bool over =
+                        button->rect().contains(button->mapFromGlobal(QCursor::pos()));
                     button->setAttribute(Qt::WA_UnderMouse, over);
                     button->update();
                 });

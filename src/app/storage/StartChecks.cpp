@@ -43,10 +43,11 @@ DbFileState InspectDbFile(const QString& path) {
 }
 
 QString DamagedName(const QString& path, const QDateTime& now) {
-    const QString base = path + QStringLiteral(".damaged-") +
-                         now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString base =
+        path + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n) name = base + QLatin1Char('-') + QString::number(n);
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + QLatin1Char('-') + QString::number(n);
     return name;
 }
 
@@ -71,8 +72,9 @@ StartFindings CheckStartFiles(const ProgramPaths& paths, const QDateTime& now) {
 
 QString StartNotice(const StartFindings& found, const ProgramPaths& paths, bool databaseLeft) {
     if (!found.folderWritable) {
-        return QStringLiteral("程序文件夹“%1”不能写入，无法建立工作文件，程序不能运行。\n"
-                              "请检查这个文件夹的写入权限，或把程序放到可以写入的文件夹后再启动。")
+        return QStringLiteral(
+                   "程序文件夹“%1”不能写入，无法建立工作文件，程序不能运行。\n"
+                   "请检查这个文件夹的写入权限，或把程序放到可以写入的文件夹后再启动。")
             .arg(QDir::toNativeSeparators(paths.folder));
     }
     QStringList lines;
@@ -89,8 +91,9 @@ QString StartNotice(const StartFindings& found, const ProgramPaths& paths, bool 
         lines << QStringLiteral("备份文件 %1 已损坏或为空，%2").arg(bak, kept(found.bakKeptAs));
     }
     if (found.lib == DbFileState::Damaged && found.restoredFromBackup) {
-        lines << QStringLiteral("已从备份 %1 恢复任务数据库：数据回到上次启动程序时的状态，"
-                                "此后所作的修改已丢失。")
+        lines << QStringLiteral(
+                     "已从备份 %1 恢复任务数据库：数据回到上次启动程序时的状态，"
+                     "此后所作的修改已丢失。")
                      .arg(bak);
     }
     if (found.lib == DbFileState::Missing && found.bak == DbFileState::Missing) {
@@ -104,8 +107,9 @@ QString StartNotice(const StartFindings& found, const ProgramPaths& paths, bool 
 }
 
 QString AskDeliveredDatabaseText() {
-    return QStringLiteral("是否用程序自带的任务数据库（含一个示例任务）重新开始？\n"
-                          "选“否”将退出程序，文件夹中的文件保持不变。");
+    return QStringLiteral(
+        "是否用程序自带的任务数据库（含一个示例任务）重新开始？\n"
+        "选“否”将退出程序，文件夹中的文件保持不变。");
 }
 
 }  // namespace mako68

@@ -19,8 +19,8 @@ namespace mako68 {
 Status PrepareWorkFiles(const ProgramPaths& paths);
 
 enum class StartFiles {
-    Ready,              // go on and load the main window (even if the working copy could not be made)
-    NoDatabase,         // no usable system.lib is left: end, or start from the delivered one
+    Ready,       // go on and load the main window (even if the working copy could not be made)
+    NoDatabase,  // no usable system.lib is left: end, or start from the delivered one
     FolderNotWritable,  // the working files cannot be made: end
 };
 

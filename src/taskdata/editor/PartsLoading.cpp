@@ -132,8 +132,8 @@ Result<std::vector<qint64>> StoreLeftOutRows(Database& db, const QString& tabNam
     // From the first left-out row that stands before a read row on, every left-out row moves
     // to the end, so they keep their order among themselves.
     const int lastRead = loaded.readRows.empty() ? -1 : loaded.readRows.back();
-    const auto firstMoved =
-        std::find_if(leftOut.begin(), leftOut.end(), [lastRead](int row) { return row < lastRead; });
+    const auto firstMoved = std::find_if(leftOut.begin(), leftOut.end(),
+                                         [lastRead](int row) { return row < lastRead; });
     std::vector<qint64> rowids;
     const Status s = db.Transaction([&]() -> Status {
         for (auto it = leftOut.begin(); it != leftOut.end(); ++it) {
@@ -149,9 +149,9 @@ Result<std::vector<qint64>> StoreLeftOutRows(Database& db, const QString& tabNam
                 const Result<Rows> moved = db.Query(QStringLiteral("SELECT last_insert_rowid()"));
                 if (!moved) return moved.status();
                 if (moved->values.empty()) return Status::Error(QStringLiteral("no row moved"));
-                if (Status d = db.Exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
-                                           .arg(Quote(tabName)),
-                                       {rowid});
+                if (Status d = db.Exec(
+                        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quote(tabName)),
+                        {rowid});
                     !d) {
                     return d;
                 }
