@@ -34,7 +34,11 @@ void PlanPages::setFormTwips(int width, int height) {
 bool PlanPages::startCalc() {
     if (calc_.running()) return false;
     const std::optional<LoadedTask> task = hooks_.loadTask();
-    if (!task || task->kinds.empty()) return false;
+    if (!task || task->kinds.empty()) {
+        // Nothing to plan: say why nothing happens.
+        if (task) hooks_.status(kNoPartsStatus);
+        return false;
+    }
     hooks_.turnPage(1);
     if (model_.PlanValid == -1) return false;
 

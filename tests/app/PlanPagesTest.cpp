@@ -183,6 +183,7 @@ TEST_F(PlanCommands, NoPartsNoCalculation) {
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(turned.empty());
     EXPECT_EQ(model.PlanValid, 0);
+    EXPECT_EQ(status, kNoPartsStatus);
 }
 
 TEST_F(PlanCommands, AbortLeavesThePlanStaleOnTheDataPage) {
