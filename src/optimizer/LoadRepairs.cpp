@@ -39,9 +39,16 @@ std::string ValueText(double value) {
     return text;
 }
 
-// "第 3 行（侧板）", or "第 3 行 " for a row without a name.
-std::string RowCaption(const LoadRepair& repair) {
-    std::string caption = "第 " + std::to_string(repair.row + 1) + " 行";
+// "第 3 行（侧板）", or "第 3 行 " for a row without a name; renumbered, "序号 1（侧板）" for a
+// row read and "原第 3 行（层板）" for one left out.
+std::string RowCaption(const LoadRepair& repair, RepairRows rows) {
+    std::string caption;
+    if (rows == RepairRows::Renumbered && repair.serial > 0) {
+        caption = "序号 " + std::to_string(repair.serial);
+    } else {
+        caption = (rows == RepairRows::Renumbered ? "原第 " : "第 ") +
+                  std::to_string(repair.row + 1) + " 行";
+    }
     caption += repair.name.empty() ? std::string(" ") : "（" + repair.name + "）";
     return caption;
 }
@@ -110,16 +117,27 @@ std::vector<LoadRepair> ListLoadRepairs(const Task& task, const LoadedTask& load
     return out;
 }
 
-std::string DescribeLoadRepair(const LoadRepair& repair) {
+void NumberLoadRepairs(std::vector<LoadRepair>& repairs, const LoadedTask& sorted) {
+    for (LoadRepair& repair : repairs) {
+        repair.serial = 0;
+        for (std::size_t i = 0; i < sorted.kinds.size(); ++i) {
+            if (repair.row >= 0 && sorted.kinds[i].sourceRow == repair.row) {
+                repair.serial = static_cast<int>(i) + 1;
+            }
+        }
+    }
+}
+
+std::string DescribeLoadRepair(const LoadRepair& repair, RepairRows rows) {
     const std::string field = FieldCaption(repair.field);
     switch (repair.action) {
         case RepairAction::Changed: {
-            const std::string where = repair.row < 0 ? "" : RowCaption(repair);
+            const std::string where = repair.row < 0 ? "" : RowCaption(repair, rows);
             const std::string old = repair.oldValue ? ValueText(*repair.oldValue) : "空";
             return where + field + " " + old + " → " + std::to_string(repair.newValue);
         }
         case RepairAction::Skipped: {
-            std::string text = RowCaption(repair) + "未参与计算：" + field;
+            std::string text = RowCaption(repair, rows) + "未参与计算：" + field;
             if (repair.oldValue) {
                 text += ' ';
                 text += ValueText(*repair.oldValue);
@@ -130,7 +148,8 @@ std::string DescribeLoadRepair(const LoadRepair& repair) {
             return text;
         }
         case RepairAction::LeftOut:
-            return RowCaption(repair) + "未参与计算：零件超过 " + std::to_string(kMaxKinds) + " 种";
+            return RowCaption(repair, rows) + "未参与计算：零件超过 " + std::to_string(kMaxKinds) +
+                   " 种";
     }
     return {};
 }
@@ -139,7 +158,9 @@ std::string LoadRepairNotice(const std::vector<LoadRepair>& repairs, std::size_t
     if (repairs.empty()) return {};
     std::string text = "读取下料数据时作了以下修改：\n";
     const std::size_t shown = std::min(repairs.size(), maxLines);
-    for (std::size_t i = 0; i < shown; ++i) text += DescribeLoadRepair(repairs[i]) + "\n";
+    for (std::size_t i = 0; i < shown; ++i) {
+        text += DescribeLoadRepair(repairs[i], RepairRows::Renumbered) + "\n";
+    }
     if (repairs.size() > shown) {
         text += "…… 另有 " + std::to_string(repairs.size() - shown) + " 处\n";
     }

@@ -74,6 +74,7 @@ LoadedTask LoadTaskParts(const Task& task) {
         kind.area = kind.wid * kind.len;
         kind.fixed = *fixed;
         kind.name = source.name;
+        kind.sourceRow = row;
 
         PartRowRepair repair;
         repair.row = row;

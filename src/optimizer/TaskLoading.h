@@ -44,6 +44,7 @@ struct PartKind {
     std::int32_t fixed = 0;  // nonzero: grain fixed
     std::string name;
     std::int32_t area = 0;  // len * wid
+    int sourceRow = -1;     // the index into Task::parts it was read from
 };
 
 // A repaired parts row: the fields that changed, with their new values.

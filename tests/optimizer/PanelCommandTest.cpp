@@ -165,7 +165,7 @@ TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {
     // (skipped), and so one row after the 64th kind (left out).
     std::string task = R"({"sheet": {"length": 20, "width": 1220, "kerf": 3}, "parts": [)"
                        R"({"length": 3000, "width": 300, "quantity": 2, "name": "长板"},)"
-                       R"({"length": 500, "width": 300, "quantity": 0, "name": "零件二"},)"
+                       R"({"length": 2000, "width": 1000, "quantity": 0, "name": "零件二"},)"
                        R"({"length": 500, "width": 40000, "quantity": 1, "name": "宽板"})";
     for (int i = 0; i < 63; ++i) {
         task += R"(,{"length": )" + std::to_string(100 + i) +
@@ -173,19 +173,20 @@ TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {
     }
     task += "]}";
     struct Want {
-        int row;  // 1-based; 0 for the sheet
+        int row;   // 1-based; 0 for the sheet
+        int kind;  // after the sort; 0 when none
         const char* action;
         const char* field;
         std::optional<int> oldValue, newValue;
         const char* line;
     };
     const Want wants[] = {
-        {0, "changed", "sheet_length", 20, 2440, "材料长度 20 → 2440"},
-        {1, "changed", "length", 3000, 2440, "第 1 行（长板）长度 3000 → 2440"},
-        {2, "changed", "quantity", 0, 1, "第 2 行（零件二）数量 0 → 1"},
-        {3, "skipped", "width", 40000, std::nullopt,
+        {0, 0, "changed", "sheet_length", 20, 2440, "材料长度 20 → 2440"},
+        {1, 2, "changed", "length", 3000, 2440, "第 1 行（长板）长度 3000 → 2440"},
+        {2, 1, "changed", "quantity", 0, 1, "第 2 行（零件二）数量 0 → 1"},
+        {3, 0, "skipped", "width", 40000, std::nullopt,
          "第 3 行（宽板）未参与计算：宽度 40000 超出范围"},
-        {66, "left_out", nullptr, std::nullopt, std::nullopt,
+        {66, 0, "left_out", nullptr, std::nullopt, std::nullopt,
          "第 66 行（P66）未参与计算：零件超过 64 种"},
     };
     const CliResult run = Panel(task, "--json");
@@ -200,6 +201,7 @@ TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {
         const nlohmann::json& got = repairs[i];
         SCOPED_TRACE(want.line);
         EXPECT_EQ(got["row"], want.row == 0 ? nlohmann::json() : nlohmann::json(want.row));
+        EXPECT_EQ(got["kind"], want.kind == 0 ? nlohmann::json() : nlohmann::json(want.kind));
         EXPECT_EQ(got["action"], want.action);
         EXPECT_EQ(got["field"], want.field ? nlohmann::json(want.field) : nlohmann::json());
         EXPECT_EQ(got["old"], want.oldValue ? nlohmann::json(*want.oldValue) : nlohmann::json());

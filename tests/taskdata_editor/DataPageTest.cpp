@@ -322,11 +322,12 @@ TEST_F(DataPageTest, LoadingTellsWhatItChangedAndPutsLeftOutRowsLast) {
     ASSERT_EQ(prompts_.asked().size(), 1u);
     EXPECT_EQ(prompts_.asked()[0].title, PromptTitle());
     const QStringList lines = prompts_.asked()[0].text.split(QLatin1Char('\n'));
+    // Rows read are named by their new 序号, rows left out by where they were.
     const QStringList expected{
-        QStringLiteral("第 1 行（侧板）长度 3000 → 2440"),
-        QStringLiteral("第 2 行（顶底板）数量 0 → 1"),
-        QStringLiteral("第 3 行（层板）未参与计算：长度为空"),
-        QStringLiteral("第 66 行（X66）未参与计算：零件超过 64 种"),
+        QStringLiteral("序号 2（侧板）长度 3000 → 2440"),
+        QStringLiteral("序号 4（顶底板）数量 0 → 1"),
+        QStringLiteral("原第 3 行（层板）未参与计算：长度为空"),
+        QStringLiteral("原第 66 行（X66）未参与计算：零件超过 64 种"),
     };
     EXPECT_EQ(lines.mid(1, expected.size()), expected) << prompts_.asked()[0].text.toStdString();
 
@@ -337,6 +338,8 @@ TEST_F(DataPageTest, LoadingTellsWhatItChangedAndPutsLeftOutRowsLast) {
         EXPECT_EQ(Stored(r, 0).toInt(), r + 1);
         EXPECT_FALSE(parts->IsLeftOut(r)) << r;
     }
+    EXPECT_EQ(Stored(1, 5).toString(), QStringLiteral("侧板"));
+    EXPECT_EQ(Stored(3, 5).toString(), QStringLiteral("顶底板"));
     for (const auto& [row, name] : {std::pair{64, "层板"}, std::pair{65, "X66"}}) {
         EXPECT_TRUE(Stored(row, 0).isNull()) << row;
         EXPECT_EQ(Stored(row, 5).toString(), QString::fromUtf8(name));

@@ -204,6 +204,7 @@ Json RepairJson(const mako68::LoadRepair& repair) {
     using mako68::RepairAction;
     Json item;
     item["row"] = repair.row < 0 ? Json(nullptr) : Json(repair.row + 1);
+    item["kind"] = repair.serial > 0 ? Json(repair.serial) : Json(nullptr);
     item["name"] = repair.name;
     item["action"] = repair.action == RepairAction::Changed   ? "changed"
                      : repair.action == RepairAction::Skipped ? "skipped"
@@ -266,11 +267,12 @@ int RunPanelCommand(const std::vector<std::string>& args) {
     LoadedTask loaded = mako68::LoadTaskParts(request->task);
     if (loaded.kinds.empty()) return BadInput("no part could be read");
     // The task is planned as repaired; what changed is told, as the program tells it.
-    const std::vector<mako68::LoadRepair> repairs = mako68::ListLoadRepairs(request->task, loaded);
+    std::vector<mako68::LoadRepair> repairs = mako68::ListLoadRepairs(request->task, loaded);
     for (const mako68::LoadRepair& repair : repairs) {
         std::fprintf(stderr, "mako68-cli panel: %s\n", mako68::DescribeLoadRepair(repair).c_str());
     }
     mako68::SortTaskParts(loaded);
+    mako68::NumberLoadRepairs(repairs, loaded);
     request->params.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
     PlanModel model;

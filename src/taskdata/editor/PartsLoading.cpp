@@ -181,6 +181,7 @@ Result<LoadedTask> LoadAndSortTask(Database& db, const QString& tabName, const T
     (void)StoreSortedRows(db, tabName, stored.value(), writes);
     if (report != nullptr) {
         report->repairs = ListLoadRepairs(stored->task, loaded);
+        NumberLoadRepairs(report->repairs, loaded);
         report->leftOutRowids = leftOut.value_or({});
     }
     return loaded;
