@@ -65,8 +65,8 @@ PageDiagram LayOutPage(const PlanModel& model, int page) {
     return diagram;
 }
 
-QPointF KindLabelPosition(const QRectF& cell) {
-    return {cell.x() + cell.width() / 2 - 9, cell.y() + cell.height() / 2 - 25};
+QPointF KindLabelPosition(const QRectF& cell, const QPointF& shift) {
+    return cell.center() + shift;
 }
 
 KindLabelPlacement PlaceKindLabel(const QRectF& cell, const QPointF& designedTopLeft,
@@ -99,7 +99,8 @@ void DrawKindLabel(QPainter& painter, const DiagramCell& cell, const DiagramStyl
     const QFontMetricsF metrics(font, painter.device());
     const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
     const KindLabelPlacement place = PlaceKindLabel(
-        toDevice.mapRect(cell.rect), toDevice.map(KindLabelPosition(cell.rect)), size);
+        toDevice.mapRect(cell.rect), toDevice.map(KindLabelPosition(cell.rect, style.labelShift)),
+        size);
     if (!place.shown) return;
     font.setPointSizeF(font.pointSizeF() * place.scale);
     painter.save();
