@@ -1,8 +1,10 @@
-// mako68-cli panel: the panel cutting calculation on a task given as JSON.
+// mako68-cli panel: the panel cutting calculation on a task given as JSON,
 //   {"sheet": {"length": 2440, "width": 1220, "kerf": 3},
 //    "parts": [{"length": 600, "width": 400, "quantity": 5, "fixed": false, "name": "侧板"}],
 //    "level": 5, "deep": false, "scale": null}
-// The task is repaired and sorted as the program does before every calculation.
+// or on a parts list in CSV/TSV with --sheet LENGTHxWIDTH --kerf K. The task is repaired and
+// sorted as the program does before every calculation. Output: the plan table, --json, or --csv
+// (the plan list as the program exports it); --cuts adds each page's cut sequence.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,11 +12,15 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "Commands.h"
+#include "PanelCuts.h"
+#include "SheetTask.h"
 #include "TaskInput.h"
+#include "exchange/PlanCsv.h"
 #include "optimizer/CalcPlan.h"
 #include "optimizer/TaskLoading.h"
 
@@ -198,7 +204,7 @@ Json WholeOrReal(double value) {
     return Json(value);
 }
 
-void PrintJson(const PlanModel& m, const PlanList& list) {
+void PrintJson(const PlanModel& m, const PlanList& list, bool cuts) {
     Json out;
     out["sheet"] = Json{{"length", m.SheetLenK - m.Kerf},
                         {"width", m.SheetWidK - m.Kerf},
@@ -224,6 +230,7 @@ void PrintJson(const PlanModel& m, const PlanList& list) {
                                     {"pieces", std::move(pieces)},
                                     {"waste", WholeOrReal(m.PageWaste[p])},
                                     {"util", m.PageUtilText[p]}});
+        if (cuts) out["pages"].back()["cuts"] = CutSequenceJson(m, p);
     }
     out["total_sheets"] = m.TotalSheets;
     out["overall_util"] = list.overallText;
@@ -231,15 +238,88 @@ void PrintJson(const PlanModel& m, const PlanList& list) {
     std::printf("%s\n", out.dump().c_str());
 }
 
+struct PanelArgs {
+    std::string path;
+    bool json = false;
+    bool csv = false;
+    bool cuts = false;
+    std::optional<std::string> sheet;
+    std::optional<std::string> kerf;
+};
+
+std::optional<PanelArgs> ReadArgs(const std::vector<std::string>& args, std::string& error) {
+    const std::string usage =
+        " (usage: mako68-cli panel TASK.json|PARTS.csv [--json|--csv] [--cuts] "
+        "[--sheet LENGTHxWIDTH --kerf K])";
+    PanelArgs out;
+    bool havePath = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--json" || arg == "--csv" || arg == "--cuts") {
+            (arg == "--json" ? out.json : arg == "--csv" ? out.csv : out.cuts) = true;
+        } else if (arg == "--sheet" || arg == "--kerf") {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value" + usage;
+                return std::nullopt;
+            }
+            (arg == "--sheet" ? out.sheet : out.kerf) = args[++i];
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            error = "unknown option " + arg + usage;
+            return std::nullopt;
+        } else if (havePath) {
+            error = "one task file only" + usage;
+            return std::nullopt;
+        } else {
+            out.path = arg;
+            havePath = true;
+        }
+    }
+    if (!havePath) error = "no task file" + usage;
+    if (out.json && out.csv) error = "--json and --csv exclude each other" + usage;
+    if (out.csv && out.cuts) error = "--cuts goes with the table or --json, not --csv" + usage;
+    if (!error.empty()) return std::nullopt;
+    return out;
+}
+
+// A JSON task starts with "{" (after a byte order mark and blanks); anything else is a parts list.
+bool LooksLikeJson(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const auto first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{';
+}
+
+std::optional<Request> ReadPanelTask(const PanelArgs& args, std::string& error) {
+    std::string text;
+    if (!ReadTaskText(args.path, text, error)) return std::nullopt;
+    if (!LooksLikeJson(text)) {
+        if (!args.sheet || !args.kerf) {
+            error = "a parts list needs --sheet LENGTHxWIDTH and --kerf K";
+            return std::nullopt;
+        }
+        std::optional<Task> task = TaskFromPartsSheet(text, *args.sheet, *args.kerf, error);
+        if (!task) return std::nullopt;
+        return Request{std::move(*task), CalcParams{}};
+    }
+    if (args.sheet || args.kerf) {
+        error = "--sheet and --kerf are for a parts list; a JSON task names its sheet";
+        return std::nullopt;
+    }
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        error =
+            (args.path == "-" ? std::string("standard input") : args.path) + " is not valid JSON";
+        return std::nullopt;
+    }
+    return ReadRequest(root, error);
+}
+
 }  // namespace
 
 int RunPanelCommand(const std::vector<std::string>& args) {
-    TaskInput input;
     std::string error;
-    if (!ReadTaskInput("panel", args, input, error)) return BadInput(error);
-    const nlohmann::json& root = input.root;
-    const bool json = input.json;
-    std::optional<Request> request = ReadRequest(root, error);
+    const std::optional<PanelArgs> options = ReadArgs(args, error);
+    if (!options) return BadInput(error);
+    std::optional<Request> request = ReadPanelTask(*options, error);
     if (!request) return BadInput(error);
 
     LoadedTask loaded = mako68::LoadTaskParts(request->task);
@@ -249,10 +329,13 @@ int RunPanelCommand(const std::vector<std::string>& args) {
 
     PlanModel model;
     const PlanList list = mako68::CalcPlan(model, loaded, request->params);
-    if (json) {
-        PrintJson(model, list);
+    if (options->json) {
+        PrintJson(model, list, options->cuts);
+    } else if (options->csv) {
+        std::fputs(mako68::PlanListCsv(model, list).c_str(), stdout);
     } else {
         PrintTable(model, list);
+        if (options->cuts) PrintCutSequences(model);
     }
     return 0;
 }

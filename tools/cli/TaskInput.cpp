@@ -6,6 +6,22 @@
 #include <optional>
 #include <sstream>
 
+bool ReadTaskText(const std::string& path, std::string& text, std::string& error) {
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return true;
+}
+
 bool ReadTaskInput(const std::string& command, const std::vector<std::string>& args,
                    TaskInput& input, std::string& error) {
     const std::string usage = " (usage: mako68-cli " + command + " TASK.json [--json])";
@@ -29,18 +45,7 @@ bool ReadTaskInput(const std::string& command, const std::vector<std::string>& a
     }
 
     std::string text;
-    if (*path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(*path, std::ios::binary);
-        if (!in) {
-            error = "cannot read " + *path;
-            return false;
-        }
-        std::ostringstream content;
-        content << in.rdbuf();
-        text = content.str();
-    }
+    if (!ReadTaskText(*path, text, error)) return false;
     input.root = nlohmann::json::parse(text, nullptr, false);
     if (input.root.is_discarded()) {
         error = (*path == "-" ? std::string("standard input") : *path) + " is not valid JSON";

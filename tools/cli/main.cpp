@@ -8,7 +8,8 @@
 namespace {
 void PrintUsage() {
     std::fputs(
-        "usage: mako68-cli panel TASK.json [--json]\n"
+        "usage: mako68-cli panel TASK.json|PARTS.csv [--json|--csv] [--cuts] [--sheet LxW --kerf "
+        "K]\n"
         "       mako68-cli bar TASK.json [--json]\n"
         "TASK.json may be '-' for standard input.\n",
         stderr);

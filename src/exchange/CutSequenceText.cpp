@@ -1,0 +1,62 @@
+#include "exchange/CutSequenceText.h"
+
+namespace mako68 {
+namespace {
+
+std::string PieceText(const CutPiece& piece) {
+    const std::string size = std::to_string(piece.length) + "×" + std::to_string(piece.width);
+    if (piece.kind != 0) return std::to_string(piece.kind) + "号 " + size;
+    return "余料 " + size + (piece.usable ? "(可用)" : "");
+}
+
+std::string PadRight(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string PadLeftTo(const std::string& text, std::size_t width) {
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+}  // namespace
+
+std::string CutDirectionText(const Cut& cut) {
+    return cut.alongY ? "横切 x=" + std::to_string(cut.position)
+                      : "纵切 y=" + std::to_string(cut.position);
+}
+
+std::string CutLineText(const Cut& cut) {
+    return PadLeftTo(std::to_string(cut.number), 3) + "  第" + std::to_string(cut.stage) + "级  " +
+           PadRight(CutDirectionText(cut), 16) + "宽 " + PadRight(std::to_string(cut.size), 6) +
+           "长 " + std::to_string(cut.length);
+}
+
+std::string FreedText(const CutSequence& sequence, const Cut& cut) {
+    std::string text;
+    for (const int index : cut.freed) {
+        if (!text.empty()) text += ", ";
+        text += PieceText(sequence.pieces[static_cast<std::size_t>(index)]);
+    }
+    return text;
+}
+
+std::vector<std::string> CutSequenceLines(const CutSequence& sequence) {
+    std::vector<std::string> lines;
+    if (!sequence.guillotine) {
+        lines.push_back("无法用直通锯切完成: " + sequence.problem);
+        return lines;
+    }
+    lines.push_back(std::to_string(sequence.cuts.size()) + " 刀, " +
+                    std::to_string(sequence.stages) + " 级");
+    for (const Cut& cut : sequence.cuts) {
+        lines.push_back(CutLineText(cut));
+        const std::string freed = FreedText(sequence, cut);
+        if (!freed.empty()) lines.push_back("       → " + freed);
+    }
+    for (const CutPiece& piece : sequence.pieces) {
+        if (piece.freedBy == 0) lines.push_back("       整板: " + PieceText(piece));
+    }
+    return lines;
+}
+
+}  // namespace mako68
