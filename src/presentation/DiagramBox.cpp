@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "presentation/CutOverlay.h"
 #include "presentation/DiagramPageInfo.h"
 
 namespace mako68 {
@@ -25,6 +26,7 @@ void DiagramBox::setStyle(const DiagramStyle& style) {
 void DiagramBox::drawPage(const PlanModel& model, int page) {
     page_ = page;
     diagram_ = LayOutPage(model, page);
+    cuts_.reset();
     const QSize box = TwipsToPixels(FitDiagramBox(model.SheetLenK, model.SheetWidK, maxW_, maxH_));
     if (!box.isEmpty()) resize(box);
     update();
@@ -33,6 +35,16 @@ void DiagramBox::drawPage(const PlanModel& model, int page) {
 void DiagramBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawPage(painter, QRectF(rect()), diagram_, style_);
+    if (cuts_) {
+        DrawCutOverlay(painter, QRectF(rect()), diagram_.sheetLenK, diagram_.sheetWidK, kerf_,
+                       *cuts_);
+    }
+}
+
+void DiagramBox::setCutSequence(std::optional<CutSequence> sequence, std::int32_t kerf) {
+    cuts_ = std::move(sequence);
+    kerf_ = kerf;
+    update();
 }
 
 void DiagramBox::mousePressEvent(QMouseEvent* event) {

@@ -3,7 +3,9 @@
 // that drawing until the next page is drawn, and reports a click (which turns to the plan list).
 
 #include <QWidget>
+#include <optional>
 
+#include "optimizer/CutSequence.h"
 #include "optimizer/PlanModel.h"
 #include "presentation/DiagramRenderer.h"
 
@@ -26,6 +28,10 @@ public:
     // repaints. The drawing is a copy; later changes of `model` do not show until drawn again.
     void drawPage(const PlanModel& model, int page);
 
+    // The cut sequence drawn over the page until cleared (nullopt) or another page is drawn.
+    void setCutSequence(std::optional<CutSequence> sequence, std::int32_t kerf);
+    const std::optional<CutSequence>& cutSequence() const { return cuts_; }
+
     const PageDiagram& diagram() const { return diagram_; }
     int page() const { return page_; }
 
@@ -44,6 +50,8 @@ private:
     PageDiagram diagram_;
     int page_ = 0;
     bool pressed_ = false;
+    std::optional<CutSequence> cuts_;
+    std::int32_t kerf_ = 0;
 };
 
 }  // namespace mako68
