@@ -55,6 +55,7 @@ public:
     void AdjustPlan() override;
     // The task or a calculation parameter changed: the plan is no longer current.
     void InvalidatePlan() override;
+    void WhenPlanCurrent(std::function<void()> then) override { calculateFirst(std::move(then)); }
 
     // The layout size of the main window in twips, for the plan list panel.
     void setFormTwips(int width, int height);

@@ -254,6 +254,13 @@ void fMain::RunCommand(MainCommand command) {
         case MainCommand::DeleteTask:
             pedDg_->DelTab();
             return;
+        case MainCommand::ImportParts:
+            TurnPg(kDataPage);
+            pedDg_->ImportParts();
+            return;
+        case MainCommand::ExportPlan:
+            if (planCommands_) return planCommands_->WhenPlanCurrent([this] { ExportPlan(); });
+            break;
         case MainCommand::ToggleHelpMenu:
             phelpS_->ToggleHelp();
             return;
