@@ -9,8 +9,21 @@ std::string PieceText(const CutPiece& piece) {
     return "余料 " + size + (piece.usable ? "(可用)" : "");
 }
 
+// Columns a text takes in a fixed-pitch font: CJK characters (three bytes and more) take two.
+std::size_t Columns(const std::string& text) {
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        columns += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
 std::string PadRight(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
+    const std::size_t used = Columns(text);
+    if (used < width) text.append(width - used, ' ');
     return text;
 }
 
@@ -26,8 +39,8 @@ std::string CutDirectionText(const Cut& cut) {
 }
 
 std::string CutLineText(const Cut& cut) {
-    return PadLeftTo(std::to_string(cut.number), 3) + "  第" + std::to_string(cut.stage) + "级  " +
-           PadRight(CutDirectionText(cut), 16) + "宽 " + PadRight(std::to_string(cut.size), 6) +
+    return PadLeftTo(std::to_string(cut.number), 3) + " 第" + std::to_string(cut.stage) + "级 " +
+           PadRight(CutDirectionText(cut), 12) + "宽 " + PadRight(std::to_string(cut.size), 5) +
            "长 " + std::to_string(cut.length);
 }
 
@@ -51,10 +64,10 @@ std::vector<std::string> CutSequenceLines(const CutSequence& sequence) {
     for (const Cut& cut : sequence.cuts) {
         lines.push_back(CutLineText(cut));
         const std::string freed = FreedText(sequence, cut);
-        if (!freed.empty()) lines.push_back("       → " + freed);
+        if (!freed.empty()) lines.push_back("    → " + freed);
     }
     for (const CutPiece& piece : sequence.pieces) {
-        if (piece.freedBy == 0) lines.push_back("       整板: " + PieceText(piece));
+        if (piece.freedBy == 0) lines.push_back("    整板: " + PieceText(piece));
     }
     return lines;
 }

@@ -12,7 +12,7 @@ namespace mako68 {
 // "横切 x=600" for a cut across the sheet length at x, "纵切 y=600" for one along it.
 std::string CutDirectionText(const Cut& cut);
 
-// One line per cut: "  3  第2级  横切 x=1604  宽 800  长 600".
+// One line per cut: "  3 第2级 横切 x=1604  宽 800  长 600".
 std::string CutLineText(const Cut& cut);
 
 // What a cut frees: "1号 800×600, 余料 428×600(可用)"; empty when it frees nothing.

@@ -18,7 +18,7 @@ namespace {
 constexpr int kInfoPanelHeight = 88;  // PedPbt, logical pixels
 constexpr WinColor kValueColor = 0x800000;
 constexpr int kFigureGap = 10;
-constexpr int kCutPanelWidth = 250;  // logical pixels, taken from the box's room when shown
+constexpr int kCutPanelWidth = 270;  // logical pixels, taken from the box's room when shown
 
 QLabel* AddLabel(QHBoxLayout* row, QWidget* parent, const QString& text, const char* name = "") {
     auto* label = new QLabel(text, parent);
@@ -129,7 +129,10 @@ DiagramPage::DiagramPage(QWidget* parent)
     cutPanel_->setObjectName(QStringLiteral("CutPanel"));
     cutPanel_->setAutoFillBackground(true);
     cutList_->setObjectName(QStringLiteral("CutList"));
-    cutList_->setFont(DesignFont(QStringLiteral("宋体"), 9));
+    // Fixed pitch, so the figures of the cuts stand in columns.
+    QFont listFont(QStringLiteral("Noto Sans Mono CJK SC"), 8);
+    listFont.setStyleHint(QFont::TypeWriter);
+    cutList_->setFont(listFont);
     auto* cutRows = new QVBoxLayout(cutPanel_);
     cutRows->setContentsMargins(4, 4, 4, 4);
     auto* usable = new QHBoxLayout;
