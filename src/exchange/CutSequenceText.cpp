@@ -9,20 +9,8 @@ std::string PieceText(const CutPiece& piece) {
     return "余料 " + size + (piece.usable ? "(可用)" : "");
 }
 
-// Columns a text takes in a fixed-pitch font: CJK characters (three bytes and more) take two.
-std::size_t Columns(const std::string& text) {
-    std::size_t columns = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        columns += length >= 3 ? 2 : 1;
-        i += length;
-    }
-    return columns;
-}
-
 std::string PadRight(std::string text, std::size_t width) {
-    const std::size_t used = Columns(text);
+    const std::size_t used = TextColumns(text);
     if (used < width) text.append(width - used, ' ');
     return text;
 }
@@ -32,6 +20,17 @@ std::string PadLeftTo(const std::string& text, std::size_t width) {
 }
 
 }  // namespace
+
+std::size_t TextColumns(std::string_view text) {
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        columns += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
 
 std::string CutDirectionText(const Cut& cut) {
     return cut.alongY ? "横切 x=" + std::to_string(cut.position)

@@ -2,12 +2,18 @@
 // The cut sequence in words for the saw operator, the same in the headless planner, beside the
 // diagram and on the printed page. Qt-free; thread-safe.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "optimizer/CutSequence.h"
 
 namespace mako68 {
+
+// Columns a UTF-8 text takes in a fixed-pitch font or a terminal: CJK characters (three bytes
+// and more) take two, others one.
+std::size_t TextColumns(std::string_view text);
 
 // "横切 x=600" for a cut across the sheet length at x, "纵切 y=600" for one along it.
 std::string CutDirectionText(const Cut& cut);

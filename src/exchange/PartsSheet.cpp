@@ -58,21 +58,6 @@ std::string HeadingKey(std::string_view heading) {
     return key;
 }
 
-// A number that is the whole cell (blanks aside); nullopt for anything else.
-std::optional<double> CellNumber(std::string_view cell) {
-    const std::string text = Trimmed(cell);
-    if (text.empty()) return std::nullopt;
-    std::size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(text, &used);
-    } catch (...) {
-        return std::nullopt;
-    }
-    if (used != text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 const std::string& Cell(const DelimitedRecord& record, int column) {
     static const std::string kEmpty;
     if (column < 0 || column >= static_cast<int>(record.fields.size())) return kEmpty;
@@ -89,6 +74,20 @@ std::optional<int> GrainOf(std::string_view cell) {
 }
 
 }  // namespace
+
+std::optional<double> CellNumber(std::string_view cell) {
+    const std::string text = Trimmed(cell);
+    if (text.empty()) return std::nullopt;
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (used != text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 const char* PartFieldCaption(PartField field) {
     switch (field) {

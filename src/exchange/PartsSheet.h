@@ -61,6 +61,10 @@ struct SheetParts {
 SheetParts ReadSheetParts(const std::vector<DelimitedRecord>& records,
                           const ColumnAssignment& columns, bool hasHeading);
 
+// A number that is the whole text (blanks and ideographic spaces around it aside); nullopt for
+// anything else, an empty text included.
+std::optional<double> CellNumber(std::string_view cell);
+
 // A whole sheet file: decoded, split, its heading recognised and its columns assigned.
 struct PartsSheet {
     TextEncoding encoding = TextEncoding::Utf8;

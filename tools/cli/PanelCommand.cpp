@@ -20,6 +20,7 @@
 #include "PanelCuts.h"
 #include "SheetTask.h"
 #include "TaskInput.h"
+#include "exchange/CutSequenceText.h"
 #include "exchange/PlanCsv.h"
 #include "optimizer/CalcPlan.h"
 #include "optimizer/TaskLoading.h"
@@ -144,21 +145,8 @@ std::optional<Request> ReadRequest(const nlohmann::json& root, std::string& erro
     return request;
 }
 
-// Columns a text takes in a terminal: wide (CJK) characters take two.
-std::size_t Columns(const std::string& text) {
-    std::size_t columns = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        // Every three- and four-byte sequence in these tables is a CJK character.
-        columns += length >= 3 ? 2 : 1;
-        i += length;
-    }
-    return columns;
-}
-
 std::string Pad(const std::string& text, std::size_t width, bool left) {
-    const std::size_t used = Columns(text);
+    const std::size_t used = mako68::TextColumns(text);
     const std::string pad(width > used ? width - used : 0, ' ');
     return left ? text + pad : pad + text;
 }
@@ -183,7 +171,7 @@ void PrintTable(const PlanModel& m, const PlanList& list) {
     std::vector<std::size_t> widths(heading.size(), 0);
     for (const auto& row : grid) {
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], Columns(row[c]));
+            widths[c] = std::max(widths[c], mako68::TextColumns(row[c]));
     }
     for (std::size_t r = 0; r < grid.size(); ++r) {
         std::string line;

@@ -1,6 +1,5 @@
 #include "SheetTask.h"
 
-#include <cmath>
 #include <regex>
 
 #include "exchange/PartsSheet.h"
@@ -8,16 +7,8 @@
 namespace {
 
 std::optional<double> PositiveNumber(const std::string& text, bool zeroAllowed) {
-    std::size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(text, &used);
-    } catch (...) {
-        return std::nullopt;
-    }
-    if (used != text.size() || !std::isfinite(value) || value < 0 || (!zeroAllowed && value == 0)) {
-        return std::nullopt;
-    }
+    const std::optional<double> value = mako68::CellNumber(text);
+    if (!value || *value < 0 || (!zeroAllowed && *value == 0)) return std::nullopt;
     return value;
 }
 
