@@ -13,6 +13,13 @@ QString Num(long long value) {
     return QString::number(value);
 }
 
+// The page's utilisation text; empty for a plan that was never assembled.
+QString PageUtil(const PlanModel& model, int p) {
+    return p < static_cast<int>(model.PageUtilText.size())
+               ? QString::fromStdString(model.PageUtilText[p])
+               : QString();
+}
+
 void PrintHeader(PrintSurface& surface, const PlanModel& model, int p, const PrintContext& c,
                  const PlanPageFrame& frame) {
     const PrintSettings& s = c.settings;
@@ -31,7 +38,7 @@ void PrintHeader(PrintSurface& surface, const PlanModel& model, int p, const Pri
             s.BodyFont, 10, 10 * f, -80 * g);
     PrnText(surface,
             QStringLiteral("相同裁法: ") + Num(model.PageSheets[p]) + QStringLiteral(" 张  (") +
-                QString::fromStdString(model.PageUtilText[p]) + QStringLiteral(")"),
+                PageUtil(model, p) + QStringLiteral(")"),
             s.HeadFont, 10, 0.54 * frame.X, -80 * g);
     // Measured in the font last used, before the page number's own font is set.
     const QString pageText = QStringLiteral("第") + Blanked(p) + QStringLiteral(" 页 (共") +
@@ -121,7 +128,7 @@ PartsGrid PartsGridOf(int listedKinds) {
 
 void PrintPlanPage(PrintSurface& surface, const PlanModel& model, int p,
                    const PrintContext& context) {
-    if (p < 1 || p > model.PageCount) return;
+    if (p < 1 || p > model.PageCount || p >= static_cast<int>(model.PageCode.size())) return;
     const PlanPageFrame frame = PlanPageFrameOf(model);
     surface.SetOrientation(PageOrientation::Landscape);
     surface.SetDrawWidth(context.LineWidth());

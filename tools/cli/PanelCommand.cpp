@@ -18,6 +18,7 @@
 
 #include "Commands.h"
 #include "PanelCuts.h"
+#include "PanelRequest.h"
 #include "SheetTask.h"
 #include "TaskInput.h"
 #include "exchange/CutSequenceText.h"
@@ -38,111 +39,6 @@ using Json = nlohmann::ordered_json;
 int BadInput(const std::string& message) {
     std::fprintf(stderr, "mako68-cli panel: %s\n", message.c_str());
     return 2;
-}
-
-struct Request {
-    Task task;
-    CalcParams params;
-};
-
-std::optional<double> Number(const nlohmann::json& object, const char* key) {
-    if (!object.contains(key) || !object[key].is_number()) return std::nullopt;
-    const double value = object[key].get<double>();
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-// Reads the request; on bad input returns the one-line reason in `error`.
-std::optional<Request> ReadRequest(const nlohmann::json& root, std::string& error) {
-    if (!root.is_object()) {
-        error = "the task must be a JSON object";
-        return std::nullopt;
-    }
-    Request request;
-    if (!root.contains("sheet") || !root["sheet"].is_object()) {
-        error = "\"sheet\" must be an object {\"length\", \"width\", \"kerf\"}";
-        return std::nullopt;
-    }
-    const nlohmann::json& sheet = root["sheet"];
-    for (const char* key : {"length", "width", "kerf"}) {
-        if (!Number(sheet, key)) {
-            error = std::string("sheet: \"") + key + "\" must be a number of mm";
-            return std::nullopt;
-        }
-    }
-    request.task.sheet.length = *Number(sheet, "length");
-    request.task.sheet.width = *Number(sheet, "width");
-    request.task.sheet.kerf = *Number(sheet, "kerf");
-
-    if (!root.contains("parts") || !root["parts"].is_array() || root["parts"].empty()) {
-        error = "\"parts\" must be a non-empty array of {\"length\", \"width\", \"quantity\"}";
-        return std::nullopt;
-    }
-    std::size_t index = 0;
-    for (const nlohmann::json& part : root["parts"]) {
-        ++index;
-        const std::string where = "part " + std::to_string(index) + ": ";
-        if (!part.is_object()) {
-            error = where + "must be an object";
-            return std::nullopt;
-        }
-        TaskPartRow row;
-        for (const char* key : {"length", "width", "quantity"}) {
-            if (!Number(part, key)) {
-                error = where + "\"" + key + "\" must be a number";
-                return std::nullopt;
-            }
-        }
-        row.length = Number(part, "length");
-        row.width = Number(part, "width");
-        row.quantity = Number(part, "quantity");
-        row.fixed = 0.0;
-        if (part.contains("fixed")) {
-            const nlohmann::json& fixed = part["fixed"];
-            if (fixed.is_boolean()) {
-                row.fixed = fixed.get<bool>() ? 1.0 : 0.0;
-            } else if (fixed.is_number()) {
-                row.fixed = fixed.get<double>();
-            } else if (!fixed.is_null()) {
-                error = where + "\"fixed\" must be true or false";
-                return std::nullopt;
-            }
-        }
-        if (part.contains("name") && !part["name"].is_null()) {
-            if (!part["name"].is_string()) {
-                error = where + "\"name\" must be a text";
-                return std::nullopt;
-            }
-            row.name = part["name"].get<std::string>();
-        }
-        request.task.parts.push_back(std::move(row));
-    }
-
-    if (root.contains("level") && !root["level"].is_null()) {
-        const auto level = Number(root, "level");
-        if (!level || *level != std::floor(*level) || *level < 0 || *level > 10) {
-            error = "\"level\" must be a whole number 0..10";
-            return std::nullopt;
-        }
-        request.params.level = static_cast<int>(*level);
-    }
-    if (root.contains("deep") && !root["deep"].is_null()) {
-        if (!root["deep"].is_boolean()) {
-            error = "\"deep\" must be true or false";
-            return std::nullopt;
-        }
-        request.params.deepSearch = root["deep"].get<bool>();
-    }
-    if (root.contains("scale") && !root["scale"].is_null()) {
-        const auto scale = Number(root, "scale");
-        if (!scale || *scale != std::floor(*scale) || *scale < 0 || *scale > 50) {
-            error = "\"scale\" must be null or a whole number 0..50";
-            return std::nullopt;
-        }
-        request.params.scalingEnabled = true;
-        request.params.scalingValue = static_cast<int>(*scale);
-    }
-    return request;
 }
 
 std::string Pad(const std::string& text, std::size_t width, bool left) {
@@ -276,7 +172,7 @@ bool LooksLikeJson(std::string_view text) {
     return first != std::string_view::npos && text[first] == '{';
 }
 
-std::optional<Request> ReadPanelTask(const PanelArgs& args, std::string& error) {
+std::optional<PanelRequest> ReadPanelTask(const PanelArgs& args, std::string& error) {
     std::string text;
     if (!ReadTaskText(args.path, text, error)) return std::nullopt;
     if (!LooksLikeJson(text)) {
@@ -286,7 +182,7 @@ std::optional<Request> ReadPanelTask(const PanelArgs& args, std::string& error) 
         }
         std::optional<Task> task = TaskFromPartsSheet(text, *args.sheet, *args.kerf, error);
         if (!task) return std::nullopt;
-        return Request{std::move(*task), CalcParams{}};
+        return PanelRequest{std::move(*task), CalcParams{}};
     }
     if (args.sheet || args.kerf) {
         error = "--sheet and --kerf are for a parts list; a JSON task names its sheet";
@@ -298,7 +194,7 @@ std::optional<Request> ReadPanelTask(const PanelArgs& args, std::string& error) 
             (args.path == "-" ? std::string("standard input") : args.path) + " is not valid JSON";
         return std::nullopt;
     }
-    return ReadRequest(root, error);
+    return ReadPanelRequest(root, error);
 }
 
 }  // namespace
@@ -307,7 +203,7 @@ int RunPanelCommand(const std::vector<std::string>& args) {
     std::string error;
     const std::optional<PanelArgs> options = ReadArgs(args, error);
     if (!options) return BadInput(error);
-    std::optional<Request> request = ReadPanelTask(*options, error);
+    std::optional<PanelRequest> request = ReadPanelTask(*options, error);
     if (!request) return BadInput(error);
 
     LoadedTask loaded = mako68::LoadTaskParts(request->task);
