@@ -36,9 +36,10 @@ std::optional<std::vector<PrintedDocument>> ParsePrintSet(const QString& names) 
 
 void PrintPlanPageWithCuts(PrintSurface& surface, const PrintInputs& inputs, int p) {
     PrintPlanPage(surface, *inputs.plan, p, inputs.context);
-    if (!inputs.cutSequences || surface.Failed()) return;
+    const PrintContext& context = inputs.context;
+    if (!context.cutSequences || surface.Failed()) return;
     PrintCutSequencePage(surface, *inputs.plan, p,
-                         DecomposePage(*inputs.plan, p, inputs.usableOffcut), inputs.context);
+                         DecomposePage(*inputs.plan, p, context.usableOffcut), context);
 }
 
 void PrintDocuments(PrintSurface& surface, const std::vector<PrintedDocument>& documents,

@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "optimizer/CutSequence.h"
 #include "optimizer/PlanModel.h"
 #include "optimizer/TaskLoading.h"
 #include "printing/PrintContext.h"
@@ -20,9 +19,6 @@ struct PrintInputs {
     const PlanModel* plan = nullptr;  // must outlive the printing
     std::vector<PartKind> parts;
     PrintContext context;
-    // A "锯切顺序" page after each cutting card; off, the set is the cards alone.
-    bool cutSequences = false;
-    UsableOffcut usableOffcut;
 };
 
 // The full set in the order the printed set is stacked: cover, plan list, parts list, pages.
@@ -32,7 +28,7 @@ std::vector<PrintedDocument> FullPrintSet();
 // empty list.
 std::optional<std::vector<PrintedDocument>> ParsePrintSet(const QString& names);
 
-// The cutting card of page p, followed by its cut sequence when the inputs ask for it.
+// The cutting card of page p, followed by its cut sequence when the context asks for it.
 void PrintPlanPageWithCuts(PrintSurface& surface, const PrintInputs& inputs, int p);
 
 // The documents one after the other on one surface; every plan page for PlanPages.

@@ -56,7 +56,7 @@ PrintInputs Inputs(const PlanModel& m, bool cutSequences) {
     inputs.plan = &m;
     inputs.context.settings = DefaultPrintSettings();
     inputs.context.orgName = QStringLiteral("木工坊");
-    inputs.cutSequences = cutSequences;
+    inputs.context.cutSequences = cutSequences;
     return inputs;
 }
 
