@@ -11,7 +11,7 @@ constexpr const char* kUsage =
     "usage: mako68-cli panel TASK.json [--json|--csv] [--cuts]\n"
     "       mako68-cli panel PARTS.csv --sheet LENGTHxWIDTH --kerf K [--json|--csv] [--cuts]\n"
     "       mako68-cli bar TASK.json [--json]\n"
-    "       mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages]\n"
+    "       mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages] [--cuts]\n"
     "       mako68-cli --help | --version\n"
     "TASK.json may be '-' for standard input.\n";
 
