@@ -234,8 +234,11 @@ TEST(PanelCommand, BadPartsListsAndOptions) {
         std::string args;
         std::string message;  // part of the one line on standard error
     };
+    std::string seventyRows = "长度,宽度,数量\n";
+    for (int i = 0; i < 70; ++i) seventyRows += std::to_string(100 + i) + ",100,1\n";
     const std::vector<Case> cases{
         {kCabinetCsv, "", "needs --sheet"},
+        {seventyRows, "--sheet 2440x1220 --kerf 4", "has 70 rows; a task takes at most 64"},
         {kCabinetCsv, "--sheet 2440 --kerf 4", "--sheet must be"},
         {kCabinetCsv, "--sheet 2440x1220 --kerf -1", "--kerf must be"},
         {"长度,宽度,数量\n600,400,2\n600,abc,1\n1,2,0\n", "--sheet 2440x1220 --kerf 4",

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -123,7 +124,12 @@ TEST_F(PartsImportTest, AFailedImportLeavesTheTaskAsItWas) {
 TEST_F(PartsImportTest, PreviewFollowsTheColumnChoice) {
     std::string error;
     PartsImportDialog dialog(OpenPartsSheet("600;400;2\n300;200;1\n", error).value(),
-                             QStringLiteral("p.csv"), 3);
+                             QStringLiteral("p.csv"), 63);
+    // 63 rows and 2 more pass the 64 kinds a calculation reads: said before importing.
+    const QString beyond = QStringLiteral("计算只取前 64 行");
+    EXPECT_TRUE(dialog.Summary()->text().contains(beyond));
+    dialog.ReplaceButton()->setChecked(true);
+    EXPECT_FALSE(dialog.Summary()->text().contains(beyond));
     EXPECT_FALSE(dialog.HasHeading());
     EXPECT_EQ(dialog.Parts().parts.size(), 2u);
     EXPECT_EQ(dialog.Parts().parts[0].length, 600);

@@ -44,6 +44,12 @@ std::optional<mako68::Task> TaskFromPartsSheet(std::string_view bytes, const std
         }
         return std::nullopt;
     }
+    // The calculation takes at most 64 kinds; a longer list would lose rows unnoticed.
+    if (read.parts.size() > static_cast<std::size_t>(mako68::kMaxKinds)) {
+        error = "the parts list has " + std::to_string(read.parts.size()) +
+                " rows; a task takes at most " + std::to_string(mako68::kMaxKinds);
+        return std::nullopt;
+    }
     mako68::Task task;
     task.sheet.length = *length;
     task.sheet.width = *width;

@@ -17,6 +17,7 @@ namespace mako68 {
 namespace {
 
 constexpr int kPreviewRows = 200;
+constexpr int kMaxTaskKinds = 64;
 const QColor kBadRow(0xFF, 0xE0, 0xE0);
 
 QString Q(const std::string& text) {
@@ -27,7 +28,7 @@ QString Q(const std::string& text) {
 
 PartsImportDialog::PartsImportDialog(PartsSheet sheet, const QString& fileName, int existingParts,
                                      QWidget* parent)
-    : QDialog(parent), sheet_(std::move(sheet)) {
+    : QDialog(parent), sheet_(std::move(sheet)), existingParts_(existingParts) {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(QStringLiteral("导入零件表"));
     resize(720, 560);
@@ -105,6 +106,7 @@ PartsImportDialog::PartsImportDialog(PartsSheet sheet, const QString& fileName, 
     rows->addWidget(buttons);
 
     connect(heading_, &QCheckBox::toggled, this, &PartsImportDialog::Reread);
+    connect(replace_, &QRadioButton::toggled, this, &PartsImportDialog::Reread);
     Reread();
 }
 
@@ -140,6 +142,14 @@ void PartsImportDialog::Reread() {
                           : QStringLiteral("可导入 %1 行零件；%2 行无法读取，不会导入：")
                                 .arg(parts_.parts.size())
                                 .arg(parts_.problems.size()));
+    // The calculation reads the first 64 rows of a task; more must not go unnoticed.
+    const int total = static_cast<int>(parts_.parts.size()) + (Replace() ? 0 : existingParts_);
+    if (total > kMaxTaskKinds) {
+        summary_->setText(summary_->text() +
+                          QStringLiteral("  注意: 导入后料单共 %1 行，计算只取前 %2 行。")
+                              .arg(total)
+                              .arg(kMaxTaskKinds));
+    }
     import_->setEnabled(!parts_.parts.empty());
 
     // The preview names each column by the value it gives.

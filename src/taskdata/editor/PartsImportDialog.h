@@ -55,6 +55,7 @@ private:
     QListWidget* problems_ = nullptr;
     QLabel* summary_ = nullptr;
     QPushButton* import_ = nullptr;
+    int existingParts_ = 0;
 };
 
 }  // namespace mako68
