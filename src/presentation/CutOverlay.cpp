@@ -36,6 +36,14 @@ void DrawCutOverlay(QPainter& painter, const QRectF& box, std::int32_t sheetLenK
         painter.drawRect(tag);
         painter.drawText(tag, Qt::AlignCenter, number);
     }
+    if (!sequence.guillotine) {
+        // The piece no straight cut divides, so a hand-adjusted page shows where it went wrong.
+        QPen dashed = pen;
+        dashed.setStyle(Qt::DashLine);
+        painter.setPen(dashed);
+        const CutRect& r = sequence.stuck;
+        painter.drawRect(toBox.mapRect(QRectF(r.x, r.y, r.w, r.h)));
+    }
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The cut sequence drawn over a page's diagram: each cut a red line through the kerf's middle
-// with its number beside it, on any QPainter, in the same box the diagram takes.
+// with its number beside it, on any QPainter, in the same box the diagram takes. A page no
+// straight cuts can saw gets the piece that cannot be divided outlined, dashed.
 
 #include <QColor>
 #include <QRectF>

@@ -72,5 +72,23 @@ TEST_F(CutsPage, ListsTheSequenceOfTheShownPageWithTheUsersOffcutSize) {
     EXPECT_EQ(page.usableOffcut().minLength, 3000);
 }
 
+TEST(CutOverlay, OutlinesThePieceNoStraightCutDivides) {
+    // A pinwheel of four 600 x 400 parts around a hole: no cut runs through the sheet.
+    PlanModel m = test::PlanOf(1000, 1000, {{600, 400}},
+                               {"01X010110001000"
+                                "01Y010112581000"
+                                "01X010111901258"
+                                "01Y010110001190"});
+    DiagramPage page;
+    page.setPlan(&m);
+    page.layOut(800, 514);
+    page.drawPage(1);
+    page.setCutsShown(true);
+    ASSERT_TRUE(page.box()->cutSequence());
+    EXPECT_FALSE(page.box()->cutSequence()->guillotine);
+    EXPECT_GT(CutPixels(page.box()), 0);
+    EXPECT_TRUE(page.cutList()->item(0)->text().startsWith(QStringLiteral("无法用直通锯切完成")));
+}
+
 }  // namespace
 }  // namespace mako68
