@@ -57,6 +57,12 @@ public:
     void InvalidatePlan() override;
     void WhenPlanCurrent(std::function<void()> then) override { calculateFirst(std::move(then)); }
 
+    // The plan, for the windows that rework it; they call showAssembled after changing it.
+    PlanModel& model() { return model_; }
+    // Shows a freshly assembled plan: the plan list with its figures, the diagram page's captions
+    // and page count.
+    void showAssembled(const PlanList& list);
+
     // The layout size of the main window in twips, for the plan list panel.
     void setFormTwips(int width, int height);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -48,6 +49,11 @@ TEST_F(MainWindowPrint, TheDiagramPageCarriesTheFivePrintButtons) {
         EXPECT_EQ(button->text(), QString::fromUtf8(caption));
         EXPECT_EQ(button->toolTip(), QStringLiteral("打印前应在打印机设置的'属性'中设定纸张大小"));
         EXPECT_TRUE(button->isVisible());
+        // The preview is on the right button: the status bar says so while the pointer is there.
+        w.ShowStatus(QString());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        EXPECT_TRUE(w.StatusText().contains(QStringLiteral("预览"))) << name;
     }
     MainWindowFixture::Shot(&w, QStringLiteral("diagram-page-print-buttons"));
 }
