@@ -1,6 +1,7 @@
 #include "printing/PrintCutSequence.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "exchange/CutSequenceText.h"
@@ -65,25 +66,15 @@ struct ListRow {
     QString number, stage, cut, size, length, freed;
 };
 
-}  // namespace
-
-void PrintCutSequencePage(PrintSurface& surface, const PlanModel& model, int p,
-                          const CutSequence& sequence, const PrintContext& context) {
-    if (p < 1 || p > model.PageCount) return;
+// The page's head: date, title, organisation, material, the sequence in figures, page number.
+void PrintHead(PrintSurface& surface, const PlanModel& model, int p, const CutSequence& sequence,
+               const PrintContext& context, const PlanPageFrame& frame, bool continued) {
     const PrintSettings& s = context.settings;
-    const PlanPageFrame frame = PlanPageFrameOf(model);
-    surface.SetOrientation(PageOrientation::Landscape);
-    const double pagePoints = surface.ScaleHeight() / 20;  // twips until the scale is set
-    const double x1 = -0.025 * frame.X, y1 = -0.25 * frame.Y;
-    const double x2 = 1.06 * frame.X, y2 = 1.2 * frame.Y;
-    surface.SetUserScale(x1, y1, x2, y2);
-    surface.SetDrawWidth(context.LineWidth());
-    const double pointsPerUnit = pagePoints / (y2 - y1);
     const double f = frame.X / 2400;
     const double g = frame.Y / 1200;
-
     PrnText(surface, DateStamp(context.clock()), s.DigitFont, 10, 20 * f, -160 * g);
-    PrnText(surface, kCutSequenceTitle, s.TitleFont, 15, 0.32 * frame.X, -170 * g);
+    PrnText(surface, continued ? kCutSequenceTitle + QStringLiteral(" (续)") : kCutSequenceTitle,
+            s.TitleFont, 15, 0.32 * frame.X, -170 * g);
     surface.SetFont(s.HeadFont, 12);
     PrnText(surface, context.orgName, s.HeadFont, 12,
             frame.X - 1.1 * f * surface.TextWidth(context.orgName), -160 * g);
@@ -104,22 +95,10 @@ void PrintCutSequencePage(PrintSurface& surface, const PlanModel& model, int p,
                              Blanked(model.PageCount) + QStringLiteral(" 页)");
     PrnText(surface, pageText, s.BodyFont, 10, 0.99 * frame.X - f * surface.TextWidth(pageText),
             -80 * g);
+}
 
-    // The sheet takes the left 55 % of the frame, the list the rest.
-    const double sheetSpan = 0.55 * frame.X;
-    const double scale = std::min(sheetSpan / model.SheetLenK, 1.2 * frame.Y / model.SheetWidK);
-    PrintSheet(surface, model, p, sequence, context, scale);
-
-    const double listX = sheetSpan + 0.03 * frame.X;
-    if (!sequence.guillotine) {
-        PrnText(surface, QStringLiteral("此页不能用直通锯切完成: ") + Q(sequence.problem),
-                s.BodyFont, 10, listX, 0);
-        surface.EndPage();
-        return;
-    }
+std::vector<ListRow> ListRows(const CutSequence& sequence) {
     std::vector<ListRow> rows;
-    rows.push_back({QStringLiteral("序"), QStringLiteral("级"), QStringLiteral("锯切"),
-                    QStringLiteral("宽"), QStringLiteral("长"), QStringLiteral("得到")});
     for (const Cut& cut : sequence.cuts) {
         rows.push_back({QString::number(cut.number), QString::number(cut.stage),
                         Q(CutDirectionText(cut)), QString::number(cut.size),
@@ -131,30 +110,94 @@ void PrintCutSequencePage(PrintSurface& surface, const PlanModel& model, int p,
         rows.back().freed = piece.kind != 0 ? QString::number(piece.kind) + QStringLiteral("号")
                                             : QStringLiteral("余料");
     }
-    const double listRight = x2 - 0.01 * frame.X;
-    const double rowHeight = std::min((y2 - 0.02 * frame.Y) / rows.size(), 1.2 * frame.Y / 24);
-    const double points = std::clamp(0.62 * rowHeight * pointsPerUnit, kMinPoints, kMaxPoints);
-    surface.SetFont(s.BodyFont, points);
+    return rows;
+}
+
+// One column of the list under its heading, from (x, 0) down, nothing beyond `right`.
+void PrintListColumn(PrintSurface& surface, const QString& font, double points, double rowHeight,
+                     double x, double right, std::vector<ListRow>::const_iterator first,
+                     std::vector<ListRow>::const_iterator last) {
+    surface.SetFont(font, points);
     const double em = surface.TextWidth(QStringLiteral("宽"));
     // Columns: number, stage, cut, piece width, cut length, what it frees.
     const double columns[] = {0, 2.2 * em, 4 * em, 11.5 * em, 15 * em, 18.5 * em};
-    double y = 0;
-    for (const ListRow& row : rows) {
-        const QString cells[] = {row.number, row.stage, row.cut, row.size, row.length, row.freed};
+    const ListRow heading{QStringLiteral("序"), QStringLiteral("级"), QStringLiteral("锯切"),
+                          QStringLiteral("宽"), QStringLiteral("长"), QStringLiteral("得到")};
+    const auto printRow = [&](const ListRow& r, double y) {
+        const QString cells[] = {r.number, r.stage, r.cut, r.size, r.length, r.freed};
         for (int c = 0; c < 6; ++c) {
             if (cells[c].isEmpty()) continue;
             QString text = cells[c];
             // What does not fit is cut short visibly rather than run off the page.
-            while (c == 5 && text.size() > 1 &&
-                   listX + columns[c] + surface.TextWidth(text) > listRight) {
+            while (c == 5 && text.size() > 1 && x + columns[c] + surface.TextWidth(text) > right) {
                 text.chop(2);
                 text += QStringLiteral("…");
             }
-            PrnText(surface, text, s.BodyFont, points, listX + columns[c], y);
+            PrnText(surface, text, font, points, x + columns[c], y);
         }
-        y += rowHeight;
+    };
+    printRow(heading, 0);
+    double y = rowHeight;
+    for (auto row = first; row != last; ++row, y += rowHeight) printRow(*row, y);
+}
+
+}  // namespace
+
+void PrintCutSequencePage(PrintSurface& surface, const PlanModel& model, int p,
+                          const CutSequence& sequence, const PrintContext& context) {
+    if (p < 1 || p > model.PageCount) return;
+    const PrintSettings& s = context.settings;
+    const PlanPageFrame frame = PlanPageFrameOf(model);
+    const double x1 = -0.025 * frame.X, y1 = -0.25 * frame.Y;
+    const double x2 = 1.06 * frame.X, y2 = 1.2 * frame.Y;
+    const auto begin = [&] {
+        surface.SetOrientation(PageOrientation::Landscape);
+        const double pagePoints = surface.ScaleHeight() / 20;  // twips until the scale is set
+        surface.SetUserScale(x1, y1, x2, y2);
+        surface.SetDrawWidth(context.LineWidth());
+        return pagePoints / (y2 - y1);
+    };
+    const double pointsPerUnit = begin();
+    PrintHead(surface, model, p, sequence, context, frame, false);
+
+    // The sheet takes the left 55 % of the frame, the list the rest.
+    const double sheetSpan = 0.55 * frame.X;
+    const double scale = std::min(sheetSpan / model.SheetLenK, 1.2 * frame.Y / model.SheetWidK);
+    PrintSheet(surface, model, p, sequence, context, scale);
+
+    const double listX = sheetSpan + 0.03 * frame.X;
+    const double listRight = x2 - 0.01 * frame.X;
+    if (!sequence.guillotine) {
+        PrnText(surface, QStringLiteral("此页不能用直通锯切完成: ") + Q(sequence.problem),
+                s.BodyFont, 10, listX, 0);
+        surface.EndPage();
+        return;
     }
+    const std::vector<ListRow> rows = ListRows(sequence);
+    const double room = y2 - 0.02 * frame.Y;
+    const double smallest = kMinPoints / 0.62 / pointsPerUnit;
+    const double rowHeight = std::max(
+        smallest, std::min(room / static_cast<double>(rows.size() + 1), 1.2 * frame.Y / 24));
+    const double points = std::clamp(0.62 * rowHeight * pointsPerUnit, kMinPoints, kMaxPoints);
+    // A long list goes on over further pages, two columns each, rather than overprint itself.
+    const auto perColumn =
+        static_cast<std::ptrdiff_t>(std::max(1.0, std::floor(room / rowHeight) - 1));
+    auto next = rows.cbegin();
+    const auto column = [&](double x, double right) {
+        if (next == rows.cend()) return;
+        const auto last = rows.cend() - next > perColumn ? next + perColumn : rows.cend();
+        PrintListColumn(surface, s.BodyFont, points, rowHeight, x, right, next, last);
+        next = last;
+    };
+    column(listX, listRight);
     surface.EndPage();
+    while (next != rows.cend() && !surface.Failed()) {
+        begin();
+        PrintHead(surface, model, p, sequence, context, frame, true);
+        column(0, 0.51 * frame.X);
+        column(0.53 * frame.X, listRight);
+        surface.EndPage();
+    }
 }
 
 }  // namespace mako68

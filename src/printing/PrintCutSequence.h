@@ -12,7 +12,8 @@ namespace mako68 {
 
 inline const QString kCutSequenceTitle = QStringLiteral("锯切顺序");
 
-// Prints the sequence of page p (1..PageCount) and ends the printed page.
+// Prints the sequence of page p (1..PageCount) and ends the printed page; a list too long for
+// one page goes on over further pages ("锯切顺序 (续)").
 void PrintCutSequencePage(PrintSurface& surface, const PlanModel& model, int p,
                           const CutSequence& sequence, const PrintContext& context);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "optimizer/BlockCode.h"
 #include "printing/PrintCutSequence.h"
@@ -124,6 +125,38 @@ TEST(PrintCutSequence, PageNoStraightCutDividesPrintsTheReason) {
         return op.text.startsWith(QStringLiteral("此页不能用直通锯切完成"));
     }));
     EXPECT_EQ(surface.EndedPages(), 1);
+}
+
+TEST(PrintCutSequence, ALongListGoesOnOverFurtherPagesEachCutOnce) {
+    // One block of 24 x 20 small parts: hundreds of cuts.
+    PlanModel m = TwoPagePlan();
+    m.PartLenK[2] = m.PartWidK[2] = 50;
+    std::string many;
+    AppendBlockCode(many, {2, 'X', 24, 20, 0, 0});
+    m.PageCode[2] = many;
+    const CutSequence sequence = DecomposePage(m, 2);
+    ASSERT_TRUE(sequence.guillotine);
+    ASSERT_GT(sequence.cuts.size(), 400u);
+    RecordingSurface surface;
+    PrintCutSequencePage(surface, m, 2, sequence, Inputs(m, true).context);
+    ASSERT_GT(surface.EndedPages(), 1);
+    EXPECT_NE(surface.FindText(kCutSequenceTitle + QStringLiteral(" (续)")), nullptr);
+    // The list's number columns stand under the headings "序"; every cut is listed once, in
+    // order, across the pages.
+    std::set<std::pair<int, double>> numberColumns;
+    for (const auto& op : surface.Ops()) {
+        if (op.text == QStringLiteral("序")) numberColumns.insert({op.page, op.x1});
+    }
+    QStringList listed;
+    for (const auto& op : surface.Ops()) {
+        if (op.kind == RecordingSurface::Op::Kind::Text && op.text != QStringLiteral("序") &&
+            numberColumns.count({op.page, op.x1})) {
+            listed << op.text;
+        }
+    }
+    QStringList want;
+    for (const Cut& cut : sequence.cuts) want << QString::number(cut.number);
+    EXPECT_EQ(listed, want);
 }
 
 }  // namespace
