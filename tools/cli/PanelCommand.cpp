@@ -24,6 +24,7 @@
 #include "exchange/CutSequenceText.h"
 #include "exchange/PlanCsv.h"
 #include "optimizer/CalcPlan.h"
+#include "optimizer/PlanImprovement.h"
 #include "optimizer/TaskLoading.h"
 
 namespace {
@@ -87,7 +88,8 @@ Json WholeOrReal(double value) {
     return Json(value);
 }
 
-void PrintJson(const PlanModel& m, const PlanList& list, bool cuts) {
+void PrintJson(const PlanModel& m, const PlanList& list, bool cuts,
+               const std::optional<mako68::PanelImprovement>& improvement) {
     Json out;
     out["sheet"] = Json{{"length", m.SheetLenK - m.Kerf},
                         {"width", m.SheetWidK - m.Kerf},
@@ -118,6 +120,14 @@ void PrintJson(const PlanModel& m, const PlanList& list, bool cuts) {
     out["total_sheets"] = m.TotalSheets;
     out["overall_util"] = list.overallText;
     out["lp_failed"] = m.LpFailed != 0;
+    if (improvement) {
+        out["improvement"] = Json{{"improved", improvement->improved},
+                                  {"sheets_before", improvement->sheetsBefore},
+                                  {"sheets_after", improvement->sheetsAfter},
+                                  {"pages_before", improvement->pagesBefore},
+                                  {"pages_after", improvement->pagesAfter},
+                                  {"text", mako68::PanelImprovementText(*improvement)}};
+    }
     std::printf("%s\n", out.dump().c_str());
 }
 
@@ -126,14 +136,15 @@ struct PanelArgs {
     bool json = false;
     bool csv = false;
     bool cuts = false;
+    int improve = 0;  // effort of the improvement stage; 0: not asked for
     std::optional<std::string> sheet;
     std::optional<std::string> kerf;
 };
 
 std::optional<PanelArgs> ReadArgs(const std::vector<std::string>& args, std::string& error) {
     const std::string usage =
-        " (usage: mako68-cli panel TASK.json|PARTS.csv [--json|--csv] [--cuts] "
-        "[--sheet LENGTHxWIDTH --kerf K])";
+        " (usage: mako68-cli panel TASK.json|PARTS.csv [--json|--csv] [--improve [EFFORT]] "
+        "[--cuts] [--sheet LENGTHxWIDTH --kerf K])";
     PanelArgs out;
     bool havePath = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -146,6 +157,11 @@ std::optional<PanelArgs> ReadArgs(const std::vector<std::string>& args, std::str
                 return std::nullopt;
             }
             (arg == "--sheet" ? out.sheet : out.kerf) = args[++i];
+        } else if (arg == "--improve") {
+            if (!ReadImproveOption(args, i, out.improve, error)) {
+                error += usage;
+                return std::nullopt;
+            }
         } else if (arg.size() > 1 && arg.front() == '-') {
             error = "unknown option " + arg + usage;
             return std::nullopt;
@@ -211,13 +227,21 @@ int RunPanelCommand(const std::vector<std::string>& args) {
     request->params.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
     PlanModel model;
-    const PlanList list = mako68::CalcPlan(model, loaded, request->params);
+    PlanList list = mako68::CalcPlan(model, loaded, request->params);
+    std::optional<mako68::PanelImprovement> improvement;
+    if (options->improve > 0) {
+        mako68::PanelImproveControl control;
+        control.effort = options->improve;
+        improvement = mako68::ImprovePanelPlan(model, control);
+        if (improvement->improved) list = improvement->list;
+    }
     if (options->json) {
-        PrintJson(model, list, options->cuts);
+        PrintJson(model, list, options->cuts, improvement);
     } else if (options->csv) {
         std::fputs(mako68::PlanListCsv(model, list).c_str(), stdout);
     } else {
         PrintTable(model, list);
+        if (improvement) std::printf("%s\n", mako68::PanelImprovementText(*improvement).c_str());
         if (options->cuts) PrintCutSequences(model);
     }
     return 0;

@@ -1,18 +1,26 @@
 #pragma once
 // The arguments and task file every sub-command reads the same way: TASK.json (or - for standard
-// input) and an optional --json.
+// input), an optional --json and an optional --improve [EFFORT].
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "core/CoverSearch.h"
+
 struct TaskInput {
     nlohmann::json root;
     bool json = false;
+    int improve = 0;  // effort of the improvement stage; 0: not asked for
 };
 
 // The bytes of a task file, or of standard input for "-"; on failure false with the message.
 bool ReadTaskText(const std::string& path, std::string& text, std::string& error);
+
+// Reads "--improve [EFFORT]" standing at args[i], moving i past an effort given; on a bad effort
+// returns false with the reason.
+bool ReadImproveOption(const std::vector<std::string>& args, std::size_t& i, int& effort,
+                       std::string& error);
 
 // Reads the arguments of `command` and parses its task file; on failure returns false with a
 // one-line message for standard error.
