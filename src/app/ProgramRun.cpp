@@ -7,6 +7,7 @@
 #include "app/fMain.h"
 #include "app/frmSplash.h"
 #include "app/storage/WorkFiles.h"
+#include "bar/window/OpenBarWindow.h"
 #include "platform/FileOps.h"
 
 namespace mako68 {
@@ -47,6 +48,10 @@ std::unique_ptr<ProgramRun> ProgramRun::Start(const QString& folder, Prompts& pr
     run->splash_ = std::make_unique<frmSplash>();
     run->main_ = new fMain(paths, prompts, run->splash_.get());
     run->main_->Load();
+    fMain* main = run->main_;
+    main->SetCommand(MainCommand::BarCutting, [main] {
+        OpenBarWindow(main, main->Paths().BarDbPath, main->OrgName(), main->prompts());
+    });
     run->splash_->SetMainWindow(run->main_);
     connect(run->main_, &fMain::Ended, run.get(), [r = run.get()] {
         r->splash_->hide();

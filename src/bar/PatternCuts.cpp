@@ -121,13 +121,20 @@ void ForEachKindCombination(int kinds, int size,
     loop(0, 0);
 }
 
-void AddMixedPatterns(PatternStore& store, const std::vector<BarKind>& kinds, std::int32_t stock) {
+bool AddMixedPatterns(PatternStore& store, const std::vector<BarKind>& kinds, std::int32_t stock,
+                      const std::atomic<bool>* stop) {
     const int n = static_cast<int>(kinds.size());
-    for (int size = 2; size <= kMostMixedKinds && size <= n; ++size) {
+    bool stopped = false;
+    for (int size = 2; size <= kMostMixedKinds && size <= n && !stopped; ++size) {
         ForEachKindCombination(n, size, [&](std::span<const int> which) {
+            if (stopped || (stop && stop->load(std::memory_order_relaxed))) {
+                stopped = true;
+                return;
+            }
             CutSearch(store, kinds, which, stock).Run();
         });
     }
+    return !stopped;
 }
 
 }  // namespace mako68
