@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bar/BarLayout.h"
+
 namespace mako68 {
 
 namespace {
@@ -104,6 +106,28 @@ void PrintPage(PrintSurface& surface, const BarPrintTable& table, const TableGeo
 }
 
 }  // namespace
+
+std::vector<std::vector<QString>> BarGridTexts(const BarResult& result) {
+    std::vector<std::vector<QString>> cells;
+    for (const auto& row : BarResultGrid(result)) {
+        std::vector<QString> texts;
+        for (const std::string& cell : row) texts.push_back(QString::fromStdString(cell));
+        cells.push_back(std::move(texts));
+    }
+    return cells;
+}
+
+BarPrintTable MakeBarPrintTable(const BarResult& result) {
+    BarPrintTable table;
+    table.cells = BarGridTexts(result);
+    const ResultGridLayout layout;
+    table.columnWidths.assign(result.kinds.size() + 3, layout.columnWidth);
+    table.columnWidths[0] = layout.firstColumnWidth;
+    table.stockLength = QString::number(result.stock);
+    table.kerf = QString::number(result.kerf);
+    table.kinds = static_cast<int>(result.kinds.size());
+    return table;
+}
 
 bool PrintSbTab(PrintSurface& surface, const BarPrintTable& table) {
     if (table.cells.empty() || table.columnWidths.empty()) return false;

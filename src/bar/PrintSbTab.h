@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "bar/BarResult.h"
 #include "printing/PrintSurface.h"
 
 namespace mako68 {
@@ -23,6 +24,13 @@ struct BarPrintTable {
     QString orgName;
     QDateTime printedAt;
 };
+
+// The cells of the result grid of a solved result, as texts.
+std::vector<std::vector<QString>> BarGridTexts(const BarResult& result);
+
+// The list of a solved result with the grid's column widths and the stock as numbers; the caller
+// adds the material, the organisation and the time.
+BarPrintTable MakeBarPrintTable(const BarResult& result);
 
 // Prints the list; a table without cells prints nothing and gives false. A result with more
 // rows than fit on a page continues on further pages, each with the headings, the three head

@@ -7,12 +7,20 @@
 #include <sstream>
 
 bool ReadTaskInput(const std::string& command, const std::vector<std::string>& args,
-                   TaskInput& input, std::string& error) {
-    const std::string usage = " (usage: mako68-cli " + command + " TASK.json [--json])";
+                   TaskInput& input, std::string& error, bool pdfAllowed) {
+    const std::string usage = " (usage: mako68-cli " + command + " TASK.json [--json]" +
+                              (pdfAllowed ? " [--pdf OUT.pdf])" : ")");
     std::optional<std::string> path;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--json") {
             input.json = true;
+        } else if (pdfAllowed && arg == "--pdf") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "--pdf needs a file name" + usage;
+                return false;
+            }
+            input.pdf = args[++i];
         } else if (arg.size() > 1 && arg.front() == '-') {
             error = "unknown option " + arg + usage;
             return false;

@@ -9,9 +9,10 @@
 struct TaskInput {
     nlohmann::json root;
     bool json = false;
+    std::string pdf;  // --pdf OUT.pdf: where the printout goes; empty for none
 };
 
 // Reads the arguments of `command` and parses its task file; on failure returns false with a
-// one-line message for standard error.
+// one-line message for standard error. `--pdf` is accepted only where `pdfAllowed`.
 bool ReadTaskInput(const std::string& command, const std::vector<std::string>& args,
-                   TaskInput& input, std::string& error);
+                   TaskInput& input, std::string& error, bool pdfAllowed = false);

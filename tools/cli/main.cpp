@@ -9,7 +9,7 @@ namespace {
 void PrintUsage() {
     std::fputs(
         "usage: mako68-cli panel TASK.json [--json]\n"
-        "       mako68-cli bar TASK.json [--json]\n"
+        "       mako68-cli bar TASK.json [--json] [--pdf OUT.pdf]\n"
         "TASK.json may be '-' for standard input.\n",
         stderr);
 }

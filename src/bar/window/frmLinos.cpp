@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -236,8 +237,23 @@ void frmLinos::BuildCommands() {
         label->setCursor(Qt::PointingHandCursor);
         for (ClickablePicture* control : {picture, label}) {
             connect(control, &ClickablePicture::Clicked, this, &frmLinos::RunCommand);
+            if (QLatin1String(c.picture) == QLatin1String("ImgPrint")) AddPrintMenu(control);
         }
     }
+}
+
+void frmLinos::AddPrintMenu(QWidget* control) {
+    // The same preview and PDF choices as the panel documents, on a right click.
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& at) {
+        if (grAns_->isHidden()) return;
+        QMenu menu(control);
+        QAction* preview = menu.addAction(QStringLiteral("打印预览..."));
+        QAction* pdf = menu.addAction(QStringLiteral("保存为 PDF 文件..."));
+        const QAction* chosen = menu.exec(control->mapToGlobal(at));
+        if (chosen == preview) Print(PrintDestination::Preview);
+        if (chosen == pdf) Print(PrintDestination::PdfFile);
+    });
 }
 
 void frmLinos::BuildNotice() {

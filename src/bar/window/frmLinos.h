@@ -17,6 +17,7 @@
 #include "platform/Database.h"
 #include "platform/widgets/Prompts.h"
 #include "printing/PrintSurface.h"
+#include "printing/widgets/PrintOutput.h"
 
 class QLabel;
 class QLineEdit;
@@ -48,13 +49,11 @@ public:
     void NewTask();
     void DeleteTask();
     void Calculate();
-    void Print();
+    // The printer asks first; the preview and the PDF copy do not.
+    void Print(PrintDestination destination = PrintDestination::Printer);
     void ShowHelp();
     void MoveToTask(int index);
 
-    // The print question and destinations; until set, Print only asks.
-    using PrintDocument = std::function<void(const std::function<void(PrintSurface&)>&)>;
-    void SetPrinter(PrintDocument printer) { printer_ = std::move(printer); }
     // Prints the current result on `surface` (no question); false without a result.
     bool PrintResult(PrintSurface& surface) const;
     // The clock of new task names and of the printout.
@@ -96,6 +95,7 @@ private:
     void BuildControls();
     void BuildCommands();
     void BuildNotice();
+    void AddPrintMenu(QWidget* control);
     void ReloadTasks(qint64 currentId);
     void ShowTask();
     void LoadParts();
@@ -119,7 +119,6 @@ private:
     int calculations_ = 0;
     QString nameOnFocus_;
     BarResult result_;
-    PrintDocument printer_;
     std::function<QDateTime()> clock_;
     QPixmap background_;
 

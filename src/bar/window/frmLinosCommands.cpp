@@ -29,16 +29,6 @@ QString KerfText(const QVariant& value) {
     return value.isNull() ? QString() : QString::number(value.toFloat());
 }
 
-std::vector<std::vector<QString>> ToQStrings(const std::vector<std::vector<std::string>>& grid) {
-    std::vector<std::vector<QString>> cells;
-    for (const auto& row : grid) {
-        std::vector<QString> out;
-        for (const std::string& cell : row) out.push_back(QString::fromStdString(cell));
-        cells.push_back(std::move(out));
-    }
-    return cells;
-}
-
 }  // namespace
 
 bool frmLinos::Load(QString* error) {
@@ -251,7 +241,7 @@ void frmLinos::ShowResult(const BarResult& result) {
     const int kinds = static_cast<int>(result.kinds.size());
     const int rows = static_cast<int>(result.rows.size());
     const ResultGridLayout layout = ResultGridSize(kinds, rows, kResultTop);
-    grAns_->Fill(ToQStrings(BarResultGrid(result)), layout);
+    grAns_->Fill(BarGridTexts(result), layout);
     grAns_->move(420 / kTwipsPerPixel, kResultTop / kTwipsPerPixel);
     pAns_->setGeometry(grAns_->x() - 2, grAns_->y() - 3, grAns_->width() + 4,
                        grAns_->height() + 5);
@@ -263,26 +253,27 @@ void frmLinos::ShowResult(const BarResult& result) {
 
 bool frmLinos::PrintResult(PrintSurface& surface) const {
     if (grAns_->isHidden() || grAns_->Cells().empty()) return false;
-    BarPrintTable table;
+    BarPrintTable table = MakeBarPrintTable(result_);
     table.cells = grAns_->Cells();
     table.columnWidths = grAns_->ColumnTwips();
     table.material = tclmc_->text();
     table.stockLength = tclcd_->text();
     table.kerf = tsaw_->text();
-    table.kinds = static_cast<int>(result_.kinds.size());
     table.orgName = orgName_;
     table.printedAt = clock_();
     return PrintSbTab(surface, table);
 }
 
-void frmLinos::Print() {
+void frmLinos::Print(PrintDestination destination) {
     if (grAns_->isHidden()) return;
-    if (prompts_.Message(this, PromptTitle(),
+    if (destination == PrintDestination::Printer &&
+        prompts_.Message(this, PromptTitle(),
                          QStringLiteral("打印下料方案? \n\n准备好打印机，开始打印? "),
                          PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
         return;
     }
-    if (printer_) printer_([this](PrintSurface& surface) { PrintResult(surface); });
+    PrintDocument(this, prompts_, destination, QStringLiteral("条材下料套裁方案列表"),
+                  [this](PrintSurface& surface) { PrintResult(surface); });
     setFocus();
 }
 
