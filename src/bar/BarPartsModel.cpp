@@ -75,7 +75,9 @@ QVariant BarPartsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (IsAppendRow(index.row())) return {};
-    return rows_[index.row()][index.column()];
+    const QVariant& value = rows_[index.row()][index.column()];
+    // Edited as text: a plain line editor, which also takes "1500mm" as 1500.
+    return role == Qt::EditRole ? QVariant(value.toString()) : value;
 }
 
 bool BarPartsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
