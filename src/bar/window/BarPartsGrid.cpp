@@ -16,8 +16,11 @@ BarPartsGrid::BarPartsGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     verticalHeader()->setDefaultSectionSize(255 / kTwipsPerPixel);
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setFixedWidth(18);
-    horizontalHeader()->setFixedHeight(255 / kTwipsPerPixel + 2);
+    // The record selectors take what the grid's width leaves beside the three visible columns.
+    verticalHeader()->setFixedWidth(330 / kTwipsPerPixel);
+    setFrameShape(QFrame::NoFrame);  // the frame `PLj` borders it
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setFixedHeight(255 / kTwipsPerPixel);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(0);
     setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: #9aa; }"

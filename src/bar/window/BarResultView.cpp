@@ -23,6 +23,7 @@ BarResultView::BarResultView(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     setCornerButtonEnabled(false);
+    setFrameShape(QFrame::NoFrame);  // the frame `PAns` borders it
     setStyleSheet(QStringLiteral(
         "QTableWidget { background: white; gridline-color: #9aa; }"
         "QHeaderView::section { background: #e4f0f0; border: 0; border-right: 1px solid #9aa;"
@@ -56,8 +57,11 @@ void BarResultView::Fill(const std::vector<std::vector<QString>>& cells,
     horizontalHeader()->setFixedHeight(kRowPixels);
     verticalHeader()->setFixedWidth(layout.firstColumnWidth / kTwipsPerPixel);
     resize(layout.size.width / kTwipsPerPixel, layout.size.height / kTwipsPerPixel);
+}
+
+void BarResultView::ScrollToFirstVisibleColumn() {
     updateGeometries();  // the scroll range follows the new columns only once laid out
-    horizontalScrollBar()->setValue(layout.firstVisibleColumn - 1);
+    horizontalScrollBar()->setValue(layout_.firstVisibleColumn - 1);
 }
 
 std::vector<int> BarResultView::ColumnTwips() const {

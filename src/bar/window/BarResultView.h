@@ -16,6 +16,8 @@ public:
 
     // Fills the grid from the result's cells (row 0 and column 0 included) and sizes it.
     void Fill(const std::vector<std::vector<QString>>& cells, const ResultGridLayout& layout);
+    // Scrolls so that the layout's first visible column leads; once the grid is shown.
+    void ScrollToFirstVisibleColumn();
     // The cells as filled, headings included; what the printout prints.
     const std::vector<std::vector<QString>>& Cells() const { return cells_; }
     // Column widths in twips, column 0 first.

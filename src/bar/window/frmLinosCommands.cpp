@@ -249,6 +249,7 @@ void frmLinos::ShowResult(const BarResult& result) {
     grAns_->show();
     pAns_->raise();
     grAns_->raise();
+    grAns_->ScrollToFirstVisibleColumn();
 }
 
 bool frmLinos::PrintResult(PrintSurface& surface) const {
