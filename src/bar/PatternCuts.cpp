@@ -74,9 +74,12 @@ private:
     }
 
     void Append(const std::array<std::int32_t, kMostMixedKinds>& counts, std::int64_t remainder) {
-        const int j = store_.AddK();
-        for (int d = 0; d < n_; ++d) store_.Count(j, kind_[d]) = counts[d];
-        store_.Remainder(j) = static_cast<float>(remainder);
+        std::int64_t used = 0;
+        for (int d = 0; d < n_; ++d) used += static_cast<std::int64_t>(counts[d]) * length_[d];
+        const auto size = static_cast<std::size_t>(n_);
+        store_.AddPattern(std::span<const int>(kind_.data(), size),
+                          std::span<const std::int32_t>(counts.data(), size),
+                          static_cast<float>(remainder), used);
     }
 
     PatternStore& store_;

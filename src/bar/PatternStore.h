@@ -24,6 +24,10 @@ public:
     // AddK: reserves the next pattern, all counts 0 and remainder 0, compacting the store first
     // when it is full. Returns the new pattern's index (0-based).
     int AddK();
+    // AddK, then the counts of the kinds `which` (0-based) and the remainder; `used` must be the
+    // pattern's used length, sum of count x effective length, which compaction then need not add.
+    int AddPattern(std::span<const int> which, std::span<const std::int32_t> counts,
+                   float remainder, std::int64_t used);
 
     // Pieces of kind `kind` (0-based) in pattern `pattern` (0-based).
     std::int32_t& Count(int pattern, int kind) { return counts_[Offset(pattern) + kind]; }
@@ -39,6 +43,7 @@ private:
         return static_cast<std::size_t>(pattern) * static_cast<std::size_t>(kinds_);
     }
     void Compact();
+    void UpdateUsedLengths();
 
     int kinds_;
     std::vector<std::int32_t> lengths_;
@@ -46,6 +51,12 @@ private:
     int compactions_ = 0;
     std::vector<std::int32_t> counts_;
     std::vector<float> remainders_;
+    // Used length of every pattern (-1 where not yet added up); they move with their patterns,
+    // and all below `usedKnown_` are known.
+    std::vector<std::int64_t> used_;
+    int usedKnown_ = 0;
+    std::vector<std::int32_t> scratchCounts_;
+    std::vector<float> scratchRemainders_;
 };
 
 }  // namespace mako68
