@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "bar/CountedCutSearch.h"
+
 namespace mako68 {
 
 namespace {
@@ -128,13 +130,18 @@ bool AddMixedPatterns(PatternStore& store, const std::vector<BarKind>& kinds, st
                       const std::atomic<bool>* stop) {
     const int n = static_cast<int>(kinds.size());
     bool stopped = false;
+    CountedCutSearch counted(kinds, stock);
     for (int size = 2; size <= kMostMixedKinds && size <= n && !stopped; ++size) {
         ForEachKindCombination(n, size, [&](std::span<const int> which) {
             if (stopped || (stop && stop->load(std::memory_order_relaxed))) {
                 stopped = true;
                 return;
             }
-            CutSearch(store, kinds, which, stock).Run();
+            if (counted.Suits(which)) {
+                counted.Run(store, which);
+            } else {
+                CutSearch(store, kinds, which, stock).Run();
+            }
         });
     }
     return !stopped;

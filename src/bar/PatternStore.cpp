@@ -26,6 +26,30 @@ int PatternStore::AddPattern(std::span<const int> which, std::span<const std::in
     return j;
 }
 
+std::uint64_t PatternStore::SkipAppends(std::uint64_t count, std::int64_t used) {
+    if (compactions_ == 0) return 0;
+    const int kept = kKeptOnCompaction - 1;
+    UpdateUsedLengths();
+    const std::int64_t shortestKept = used_[kept - 1];
+    if (used > shortestKept) return 0;
+    for (int j = kept; j < size_; ++j) {
+        if (used_[j] > shortestKept) return 0;
+    }
+    const auto room = static_cast<std::uint64_t>(kCapacity - size_);
+    if (count <= room) return 0;
+    // Every compaction in the run only drops; the last one leaves `last` patterns to be added.
+    const std::uint64_t beyond = count - room;
+    const auto period = static_cast<std::uint64_t>(kCapacity - kept);
+    const std::uint64_t last = (beyond - 1) % period + 1;
+    compactions_ += static_cast<std::int64_t>((beyond + period - 1) / period);
+    size_ = kept;
+    counts_.resize(Offset(kept));
+    remainders_.resize(static_cast<std::size_t>(kept));
+    used_.resize(static_cast<std::size_t>(kept));
+    usedKnown_ = kept;
+    return count - last;
+}
+
 namespace {
 
 // Max-tree over positions answering "first position holding the greatest key in a suffix".
