@@ -177,8 +177,9 @@ int main(int argc, char** argv) {
 
     if (longStock) {
         Heading("Long stock: very short parts on a long bar, many kinds on a short one (seed 1)", "");
-        // 8 kinds of 59..97 mm: the plain loops take seconds up to 8000 mm, hours on 32767 mm.
-        for (const std::int32_t stock : {4000, 8000}) {
+        // 8 kinds of 59..97 mm: the plain loops take seconds up to 6000 mm (a minute on 8000),
+        // hours on 32767 mm.
+        for (const std::int32_t stock : {4000, 6000}) {
             const std::string name = "8 x 59..97 on " + std::to_string(stock);
             good = Report(name, SeededTask(8, stock, 0.0f, 1, 59, 97), plain, 0.0, 0, 1) && good;
         }
