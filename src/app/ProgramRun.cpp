@@ -8,6 +8,7 @@
 #include "app/frmSplash.h"
 #include "app/storage/WorkFiles.h"
 #include "bar/window/OpenBarWindow.h"
+#include "bar/window/frmLinos.h"
 #include "platform/FileOps.h"
 
 namespace mako68 {
@@ -50,7 +51,11 @@ std::unique_ptr<ProgramRun> ProgramRun::Start(const QString& folder, Prompts& pr
     run->main_->Load();
     fMain* main = run->main_;
     main->SetCommand(MainCommand::BarCutting, [main] {
-        OpenBarWindow(main, main->Paths().BarDbPath, main->OrgName(), main->prompts());
+        if (QWidget* bar =
+                OpenBarWindow(main, main->Paths().BarDbPath, main->OrgName(), main->prompts())) {
+            // Its edits are written before the main window ends the run.
+            connect(main, &fMain::Quitting, bar, &QWidget::close, Qt::UniqueConnection);
+        }
     });
     run->splash_->SetMainWindow(run->main_);
     connect(run->main_, &fMain::Ended, run.get(), [r = run.get()] {

@@ -235,6 +235,7 @@ void frmLinos::BuildCommands() {
         label->setGeometry(x - 4, y + 46, 56, 18);
         label->setToolTip(QString::fromUtf8(c.tip));
         label->setCursor(Qt::PointingHandCursor);
+        if (QLatin1String(c.picture) == QLatin1String("ComCalcu")) comCalcu_ = picture;
         for (ClickablePicture* control : {picture, label}) {
             connect(control, &ClickablePicture::Clicked, this, &frmLinos::RunCommand);
             if (QLatin1String(c.picture) == QLatin1String("ImgPrint")) AddPrintMenu(control);

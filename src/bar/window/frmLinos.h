@@ -102,6 +102,7 @@ private:
     void SizePartsGrid();
     void HideResult();
     void EnableCalculate();
+    void SetCalculateEnabled(bool enabled);
     void SaveField(QLineEdit* box);
     void SaveAllFields();
     void OnCalculated(const BarResult& result);
@@ -138,6 +139,7 @@ private:
     QWidget* pAns_ = nullptr;
     QWidget* picZZJS_ = nullptr;
     QTimer* noticeDelay_ = nullptr;
+    QWidget* comCalcu_ = nullptr;
     BarCalcRunner* runner_ = nullptr;
 };
 

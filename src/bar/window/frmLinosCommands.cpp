@@ -93,7 +93,12 @@ void frmLinos::HideResult() {
 }
 
 void frmLinos::EnableCalculate() {
-    calcEnabled_ = true;
+    SetCalculateEnabled(true);
+}
+
+void frmLinos::SetCalculateEnabled(bool enabled) {
+    calcEnabled_ = enabled;
+    comCalcu_->setEnabled(enabled);  // greyed while the shown result is that of the task
 }
 
 void frmLinos::SaveField(QLineEdit* box) {
@@ -200,7 +205,7 @@ void frmLinos::Calculate() {
     imagelino_->hide();
     pedHelp_->hide();
     HideResult();
-    calcEnabled_ = false;
+    SetCalculateEnabled(false);
     ++calculations_;
     const qint64 taskId = Task()->id;
     // The clean-up is written to the file and shown in the grid before the search starts.
@@ -226,7 +231,7 @@ void frmLinos::OnCalculated(const BarResult& result) {
             ShowResult(result);
             break;
         case BarStatus::Stopped:
-            calcEnabled_ = true;  // nothing was computed: the same task may be run again
+            SetCalculateEnabled(true);  // nothing was computed: the same task may run again
             break;
         default:
             prompts_.Message(this, PromptTitle(), QString::fromStdString(result.message),
