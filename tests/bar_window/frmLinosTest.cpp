@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
@@ -287,6 +288,44 @@ TEST_F(frmLinosTest, ARefusedTaskShowsItsMessageAndNoResult) {
     EXPECT_FALSE(window->ResultShown());
     ASSERT_EQ(prompts_.asked().size(), 1u);
     EXPECT_TRUE(prompts_.asked()[0].text.contains(QStringLiteral("零件1")));
+}
+
+TEST_F(frmLinosTest, ALongCalculationShowsItsNoticeAndCanBeStopped) {
+    // 80 kinds on a short bar: seconds of pattern search.
+    std::string rows;
+    for (int k = 0; k < 80; ++k) {
+        rows += (k ? "," : "") + std::string("(") + std::to_string(100 + (k * 37) % 800) + ", " +
+                std::to_string(1 + k % 40) + ", 3)";
+    }
+    ASSERT_EQ(test::ExecSql(path_, "UPDATE \"rwtab\" SET \"clcd\" = 1759, \"saw\" = 0 WHERE "
+                                   "\"id\" = 3; DELETE FROM \"ljtab\" WHERE \"rwid\" = 3; "
+                                   "INSERT INTO \"ljtab\" (\"cd\", \"sl\", \"rwid\") VALUES " +
+                                       rows),
+              "");
+    frmLinos* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->MoveToTask(2);
+    window->Calculate();
+    ASSERT_TRUE(window->CalculationRunning());
+    EXPECT_TRUE(window->PicZZJS()->isHidden());
+    QElapsedTimer timer;
+    timer.start();
+    while (window->PicZZJS()->isHidden() && window->CalculationRunning() && timer.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_TRUE(window->CalculationRunning()) << "finished before the notice: no stop to test";
+    EXPECT_GE(timer.elapsed(), 400);
+    auto* stop = window->PicZZJS()->findChild<QPushButton*>(QStringLiteral("QuitCalcu"));
+    ASSERT_NE(stop, nullptr);
+    stop->click();
+    while (window->CalculationRunning() && timer.elapsed() < 20000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_FALSE(window->CalculationRunning());
+    EXPECT_TRUE(window->PicZZJS()->isHidden());
+    EXPECT_FALSE(window->ResultShown());
+    EXPECT_TRUE(window->CalculateEnabled());
+    EXPECT_TRUE(prompts_.asked().empty());
 }
 
 }  // namespace

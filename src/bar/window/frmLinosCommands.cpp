@@ -61,7 +61,13 @@ void frmLinos::MoveToTask(int index) {
     if (busy_ || index < 0 || index >= TaskCount()) return;
     dgLj_->CommitOpenEditor();
     SaveAllFields();
-    if (index != current_) runner_->Abandon();
+    if (index != current_ && runner_->Running()) {
+        // The plan would be that of another task: it is dropped unseen.
+        runner_->Abandon();
+        noticeDelay_->stop();
+        picZZJS_->hide();
+        unsetCursor();
+    }
     current_ = index;
     ShowTask();
     LoadParts();
