@@ -4,7 +4,6 @@
 // Parts in the given order stand for the order of the task's rows; they are cleaned as the
 // window cleans them before calculating.
 #include <QDateTime>
-#include <QGuiApplication>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,10 +14,10 @@
 #include <vector>
 
 #include "Commands.h"
+#include "HeadlessPdf.h"
 #include "TaskInput.h"
 #include "bar/BarCalculation.h"
 #include "bar/PrintSbTab.h"
-#include "printing/PdfOutput.h"
 #include "bar/BarTask.h"
 
 namespace {
@@ -48,17 +47,11 @@ std::optional<std::int32_t> WholeNumber(const nlohmann::json& value) {
 // Reads the task; on bad input returns the one-line reason in `error`.
 // Writes the printed list; false with a message on standard error when it fails.
 bool WriteListPdf(const BarResult& result, const std::string& material, const std::string& path) {
-    // Text needs the font database, which needs an application object; no display is used.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "mako68-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
     mako68::BarPrintTable table = mako68::MakeBarPrintTable(result);
     table.material = QString::fromStdString(material);
-    table.printedAt = QDateTime::currentDateTime();
+    table.printedAt = PrintClock();
     QString error;
-    const bool written = mako68::WritePdf(
+    const bool written = WriteHeadlessPdf(
         QString::fromStdString(path), QStringLiteral("条材下料套裁方案列表"),
         [&table](mako68::PrintSurface& surface) { mako68::PrintSbTab(surface, table); }, &error);
     if (!written) {
