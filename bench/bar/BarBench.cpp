@@ -176,18 +176,19 @@ int main(int argc, char** argv) {
     }
 
     if (longStock) {
-        Heading("Long stock: very short parts on a long bar, many kinds on a short one (seed 1)", "");
+        Heading("Long stock: very short parts on a long bar, many kinds on a short one (seed 1)",
+                "");
         // 8 kinds of 59..97 mm: the plain loops take seconds up to 6000 mm (a minute on 8000),
         // hours on 32767 mm.
         for (const std::int32_t stock : {4000, 6000}) {
             const std::string name = "8 x 59..97 on " + std::to_string(stock);
             good = Report(name, SeededTask(8, stock, 0.0f, 1, 59, 97), plain, 0.0, 0, 1) && good;
         }
-        good = Report("8 x 59..97 on 32767", SeededTask(8, 32767, 0.0f, 1, 59, 97), false, 10.0,
-                      0, 1) &&
+        good = Report("8 x 59..97 on 32767", SeededTask(8, 32767, 0.0f, 1, 59, 97), false, 10.0, 0,
+                      1) &&
                good;
-        good = Report("80 x 100..900 on 1759", SeededTask(80, 1759, 0.0f, 1, 100, 900), plain,
-                      10.0, 0, 1) &&
+        good = Report("80 x 100..900 on 1759", SeededTask(80, 1759, 0.0f, 1, 100, 900), plain, 10.0,
+                      0, 1) &&
                good;
     }
 

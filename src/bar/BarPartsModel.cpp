@@ -22,7 +22,8 @@ std::optional<qint64> WholeNumber(const QVariant& value) {
 
 }  // namespace
 
-BarPartsModel::BarPartsModel(Database& db, QObject* parent) : QAbstractTableModel(parent), db_(db) {}
+BarPartsModel::BarPartsModel(Database& db, QObject* parent)
+    : QAbstractTableModel(parent), db_(db) {}
 
 bool BarPartsModel::Load(qint64 taskId) {
     beginResetModel();
@@ -96,10 +97,10 @@ bool BarPartsModel::setData(const QModelIndex& index, const QVariant& value, int
         row[kBarColQuantity] = 0;
         row[kBarColTask] = taskId_;
         row[column] = *number;
-        const Status added = db_.Exec(QStringLiteral(R"(INSERT INTO "ljtab" ("ljbh", "cd", "sl", )"
-                                                     R"("rwid") VALUES (?, ?, ?, ?))"),
-                                      {row[kBarColNumber], row[kBarColLength],
-                                       row[kBarColQuantity], taskId_});
+        const Status added =
+            db_.Exec(QStringLiteral(R"(INSERT INTO "ljtab" ("ljbh", "cd", "sl", )"
+                                    R"("rwid") VALUES (?, ?, ?, ?))"),
+                     {row[kBarColNumber], row[kBarColLength], row[kBarColQuantity], taskId_});
         if (!added) return false;
         Result<Rows> key = db_.Query(QStringLiteral("SELECT last_insert_rowid()"));
         if (!key) return false;
@@ -112,9 +113,9 @@ bool BarPartsModel::setData(const QModelIndex& index, const QVariant& value, int
         return true;
     }
     Row& row = rows_[index.row()];
-    if (!db_.Exec(QStringLiteral(R"(UPDATE "ljtab" SET %1 = ?, "rwid" = ? WHERE "rowid" = ?)")
-                      .arg(field),
-                  {*number, taskId_, row[kBarColKey]})) {
+    if (!db_.Exec(
+            QStringLiteral(R"(UPDATE "ljtab" SET %1 = ?, "rwid" = ? WHERE "rowid" = ?)").arg(field),
+            {*number, taskId_, row[kBarColKey]})) {
         return false;
     }
     row[column] = *number;

@@ -20,7 +20,8 @@ Result<std::vector<BarTaskRecord>> ReadBarTasks(Database& db) {
     if (!rows) return rows.status();
     std::vector<BarTaskRecord> tasks;
     for (const QVariantList& row : rows->values) {
-        tasks.push_back({row[0].toLongLong(), row[1].toString(), row[2].toString(), row[3], row[4]});
+        tasks.push_back(
+            {row[0].toLongLong(), row[1].toString(), row[2].toString(), row[3], row[4]});
     }
     return tasks;
 }
@@ -58,9 +59,10 @@ Status SaveBarTaskField(Database& db, qint64 id, BarTaskField field, const QStri
 Result<qint64> NewBarTask(Database& db, const QDateTime& now) {
     qint64 id = 0;
     const Status status = db.Transaction([&]() -> Status {
-        if (Status s = db.Exec(QStringLiteral(R"(INSERT INTO "rwtab" ("rwmc", "clmc", "clcd", "saw") )"
-                                              R"(VALUES (?, ?, 6000, 0))"),
-                               {NewBarTaskName(now), NewBarMaterialText()});
+        if (Status s =
+                db.Exec(QStringLiteral(R"(INSERT INTO "rwtab" ("rwmc", "clmc", "clcd", "saw") )"
+                                       R"(VALUES (?, ?, 6000, 0))"),
+                        {NewBarTaskName(now), NewBarMaterialText()});
             !s) {
             return s;
         }

@@ -14,8 +14,8 @@ namespace mako68 {
 
 struct BarTaskRecord {
     qint64 id = 0;
-    QString rwmc;  // task name
-    QString clmc;  // stock material name
+    QString rwmc;   // task name
+    QString clmc;   // stock material name
     QVariant clcd;  // stock length as stored (may be NULL)
     QVariant saw;   // kerf as stored (may be NULL)
 };

@@ -37,7 +37,8 @@ void CountedCutSearch::BuildTables() {
         ways.assign(size, 0);
         const std::int64_t length = length_[d];
         if (d == n_ - 1) {
-            for (std::int64_t c = 1; c <= most_[d] && c * length <= stock_; ++c) ways[c * length] = 1;
+            for (std::int64_t c = 1; c <= most_[d] && c * length <= stock_; ++c)
+                ways[c * length] = 1;
         } else {
             // Sum over c = 1..most of ways[d + 1][x - c * length], kept as a running sum per
             // residue; unsigned wrap-around in the differences cancels out.
@@ -64,8 +65,9 @@ void CountedCutSearch::Append(PatternStore& store, const std::int32_t* counts,
     std::int64_t used = 0;
     for (int d = 0; d < n_; ++d) used += counts[d] * length_[d];
     const auto size = static_cast<std::size_t>(n_);
-    store.AddPattern(std::span<const int>(which_, size), std::span<const std::int32_t>(counts, size),
-                     static_cast<float>(remainder), used);
+    store.AddPattern(std::span<const int>(which_, size),
+                     std::span<const std::int32_t>(counts, size), static_cast<float>(remainder),
+                     used);
 }
 
 void CountedCutSearch::Run(PatternStore& store, std::span<const int> which) {
@@ -101,8 +103,8 @@ void CountedCutSearch::Run(PatternStore& store, std::span<const int> which) {
         next += store.SkipAppends(total - next, used);
         if (next >= total) break;
         Unrank(next, counts);
-        const std::uint64_t chunk =
-            std::min<std::uint64_t>(total - next, static_cast<std::uint64_t>(PatternStore::kCapacity));
+        const std::uint64_t chunk = std::min<std::uint64_t>(
+            total - next, static_cast<std::uint64_t>(PatternStore::kCapacity));
         for (std::uint64_t i = 0; i < chunk; ++i) {
             if (i > 0) Next(counts);
             Append(store, counts, target_);
@@ -121,8 +123,8 @@ bool CountedCutSearch::Walk(PatternStore& store, int depth, std::int64_t used) {
         const std::int64_t free = stock_ - used - c * length_[depth];
         if (free < 0) break;
         const std::int32_t deepest = reach_[depth + 1][static_cast<std::size_t>(free)];
-        if (deepest < 0) break;                     // no deeper count fits, nor with more of this
-        if (free - deepest > best_) continue;       // nothing in there ties or beats the best
+        if (deepest < 0) break;                // no deeper count fits, nor with more of this
+        if (free - deepest > best_) continue;  // nothing in there ties or beats the best
         counts_[depth] = static_cast<std::int32_t>(c);
         if (!Walk(store, depth + 1, stock_ - free)) return false;
     }
@@ -138,7 +140,8 @@ void CountedCutSearch::Innermost(PatternStore& store, std::int64_t used) {
     if (free < length) return;
     const std::int64_t last = std::min(most_[d], free / length);
     const std::int64_t excess = free - best_;
-    const std::int64_t first = excess <= 0 ? 1 : std::max<std::int64_t>(1, (excess + length - 1) / length);
+    const std::int64_t first =
+        excess <= 0 ? 1 : std::max<std::int64_t>(1, (excess + length - 1) / length);
     if (first > last) return;
     counts_[d] = static_cast<std::int32_t>(first);
     const std::int64_t remainder = free - first * length;

@@ -104,7 +104,8 @@ void PatternStore::UpdateUsedLengths() {
     for (int j = usedKnown_; j < size_; ++j) {
         if (used_[j] >= 0) continue;
         std::int64_t used = 0;
-        for (int k = 0; k < kinds_; ++k) used += static_cast<std::int64_t>(Count(j, k)) * lengths_[k];
+        for (int k = 0; k < kinds_; ++k)
+            used += static_cast<std::int64_t>(Count(j, k)) * lengths_[k];
         used_[j] = used;
     }
     usedKnown_ = size_;

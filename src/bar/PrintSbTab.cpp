@@ -94,11 +94,12 @@ void PrintPage(PrintSurface& surface, const BarPrintTable& table, const TableGeo
         double right = g.x0;
         for (int c = 0; c < columns; ++c) {
             right += table.columnWidths[c] / g.e;
-            const QString text = c < static_cast<int>(cells.size()) ? cells[c].trimmed() : QString();
+            const QString text =
+                c < static_cast<int>(cells.size()) ? cells[c].trimmed() : QString();
             if (text.isEmpty()) continue;
-            surface.SetCurrentXY(right - table.columnWidths[c] / g.e / 2.0 -
-                                     HalfTextWidth(surface, text),
-                                 g.y0 + b * g.v + d);
+            surface.SetCurrentXY(
+                right - table.columnWidths[c] / g.e / 2.0 - HalfTextWidth(surface, text),
+                g.y0 + b * g.v + d);
             surface.PrintText(text);
         }
     }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "bar/BarCalculation.h"
-#include "bar/CountedCutSearch.h"
 #include "bar/BarTask.h"
+#include "bar/CountedCutSearch.h"
 #include "bar/PatternCuts.h"
 #include "bar/PatternStore.h"
 
@@ -239,7 +239,7 @@ TEST(PatternStore, SkippedAppendsLeaveTheStoreAsAddingThemWould) {
     } cases[] = {
         {PatternStore::kCapacity + 100, 2, 50000, true},
         {PatternStore::kCapacity + 100, 0, 2049 * 7 + 7, true},
-        {PatternStore::kCapacity + 100, 2, 100, false},  // fits before the next compaction
+        {PatternStore::kCapacity + 100, 2, 100, false},   // fits before the next compaction
         {PatternStore::kCapacity + 100, 3, 50000, true},  // skips once they fill the kept ones
         {100, 2, 50000, true},                            // skips once compacted
     };
@@ -257,7 +257,8 @@ TEST(PatternStore, SkippedAppendsLeaveTheStoreAsAddingThemWould) {
             add(added, (j * 7) % 10, j);
             add(skipper, (j * 7) % 10, j);
         }
-        for (std::uint64_t i = 0; i < c.count; ++i) add(added, c.used, c.history + static_cast<int>(i));
+        for (std::uint64_t i = 0; i < c.count; ++i)
+            add(added, c.used, c.history + static_cast<int>(i));
         std::uint64_t skipped = 0;
         for (std::uint64_t next = 0; next < c.count;) {
             const std::uint64_t skip = skipper.SkipAppends(c.count - next, c.used);

@@ -116,7 +116,10 @@ TEST_F(BarCommandTest, BadInputIsOneLineAndStatusTwo) {
          R"({"stock": 6000, "parts": []})",
          {QStringLiteral("other.json")},
          "one task file"},
-        {"pdf without a file", R"({"stock": 6000, "parts": []})", {QStringLiteral("--pdf")}, "--pdf"},
+        {"pdf without a file",
+         R"({"stock": 6000, "parts": []})",
+         {QStringLiteral("--pdf")},
+         "--pdf"},
         {"text material", R"({"stock": 6000, "material": 7, "parts": []})", {}, "material"},
     };
     for (const Case& c : cases) {

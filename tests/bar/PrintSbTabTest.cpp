@@ -100,8 +100,8 @@ TEST(PrintSbTabTest, HeadingsAndCellsAreCentred) {
     EXPECT_NEAR(plan->x1 + width / 2, frame.x1 + 450, 1e-6);
     const Op* number = surface.FindText(QStringLiteral("302"));
     ASSERT_NE(number, nullptr);
-    EXPECT_NEAR(number->x1 + surface.TextWidth(QStringLiteral("302")) / 2, frame.x1 + 900 + 720 + 360,
-                1e-6);
+    EXPECT_NEAR(number->x1 + surface.TextWidth(QStringLiteral("302")) / 2,
+                frame.x1 + 900 + 720 + 360, 1e-6);
     EXPECT_NEAR(number->y1, frame.y1 + 3 * v + (v - surface.TextHeight(QStringLiteral("字高"))) / 2,
                 1e-6);
 }

@@ -275,8 +275,8 @@ TEST_F(frmLinosTest, AnEditedTaskIsCalculatedShownPrintedAndKept) {
     EXPECT_EQ(Query("SELECT \"clmc\" || '/' || \"clcd\" || '/' || \"saw\" FROM \"rwtab\"" + where),
               "6063 型材/6000/3.0");
     const std::string parts4 = " FROM \"ljtab\" WHERE \"rwid\" = " + std::to_string(id);
-    EXPECT_EQ(Query("SELECT group_concat(\"ljbh\" || ':' || \"cd\" || 'x' || \"sl\", ' ')" + parts4 +
-                    " ORDER BY \"ljbh\""),
+    EXPECT_EQ(Query("SELECT group_concat(\"ljbh\" || ':' || \"cd\" || 'x' || \"sl\", ' ')" +
+                    parts4 + " ORDER BY \"ljbh\""),
               "1:2000x10 2:1500x12 3:1200x8 4:800x20");
 }
 
@@ -297,10 +297,11 @@ TEST_F(frmLinosTest, ALongCalculationShowsItsNoticeAndCanBeStopped) {
         rows += (k ? "," : "") + std::string("(") + std::to_string(100 + (k * 37) % 800) + ", " +
                 std::to_string(1 + k % 40) + ", 3)";
     }
-    ASSERT_EQ(test::ExecSql(path_, "UPDATE \"rwtab\" SET \"clcd\" = 1759, \"saw\" = 0 WHERE "
-                                   "\"id\" = 3; DELETE FROM \"ljtab\" WHERE \"rwid\" = 3; "
-                                   "INSERT INTO \"ljtab\" (\"cd\", \"sl\", \"rwid\") VALUES " +
-                                       rows),
+    ASSERT_EQ(test::ExecSql(path_,
+                            "UPDATE \"rwtab\" SET \"clcd\" = 1759, \"saw\" = 0 WHERE "
+                            "\"id\" = 3; DELETE FROM \"ljtab\" WHERE \"rwid\" = 3; "
+                            "INSERT INTO \"ljtab\" (\"cd\", \"sl\", \"rwid\") VALUES " +
+                                rows),
               "");
     frmLinos* window = Open();
     ASSERT_NE(window, nullptr);
@@ -310,7 +311,8 @@ TEST_F(frmLinosTest, ALongCalculationShowsItsNoticeAndCanBeStopped) {
     EXPECT_TRUE(window->PicZZJS()->isHidden());
     QElapsedTimer timer;
     timer.start();
-    while (window->PicZZJS()->isHidden() && window->CalculationRunning() && timer.elapsed() < 5000) {
+    while (window->PicZZJS()->isHidden() && window->CalculationRunning() &&
+           timer.elapsed() < 5000) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     ASSERT_TRUE(window->CalculationRunning()) << "finished before the notice: no stop to test";

@@ -17,8 +17,8 @@
 #include "HeadlessPdf.h"
 #include "TaskInput.h"
 #include "bar/BarCalculation.h"
-#include "bar/PrintSbTab.h"
 #include "bar/BarTask.h"
+#include "bar/PrintSbTab.h"
 
 namespace {
 

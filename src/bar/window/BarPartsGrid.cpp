@@ -23,9 +23,10 @@ BarPartsGrid::BarPartsGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setFixedHeight(255 / kTwipsPerPixel);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(0);
-    setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: #9aa; }"
-                                 "QHeaderView::section { background: #e4f0f0; border: 0;"
-                                 " border-right: 1px solid #9aa; border-bottom: 1px solid #9aa; }"));
+    setStyleSheet(
+        QStringLiteral("QTableView { background: white; gridline-color: #9aa; }"
+                       "QHeaderView::section { background: #e4f0f0; border: 0;"
+                       " border-right: 1px solid #9aa; border-bottom: 1px solid #9aa; }"));
 }
 
 void BarPartsGrid::SetPartsModel(BarPartsModel* model) {

@@ -19,13 +19,14 @@ frmLinos* OpenBarWindow(QWidget* parent, const QString& barDbPath, const QString
         }
     }
     if (!QFileInfo(barDbPath).isFile()) {
-        prompts.Message(parent, PromptTitle(),
-                        QStringLiteral("找不到条材下料数据库文件 ") +
-                            QDir::toNativeSeparators(barDbPath),
-                        PromptButtons::Ok, PromptIcon::Warning);
+        prompts.Message(
+            parent, PromptTitle(),
+            QStringLiteral("找不到条材下料数据库文件 ") + QDir::toNativeSeparators(barDbPath),
+            PromptButtons::Ok, PromptIcon::Warning);
         return nullptr;
     }
-    const QString temporary = QFileInfo(barDbPath).dir().filePath(QString::fromLatin1(kBarCompactFile));
+    const QString temporary =
+        QFileInfo(barDbPath).dir().filePath(QString::fromLatin1(kBarCompactFile));
     (void)CompactBarDatabase(barDbPath, temporary);
 
     auto* window = new frmLinos(barDbPath, orgName, prompts, parent);

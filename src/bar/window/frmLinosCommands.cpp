@@ -254,8 +254,7 @@ void frmLinos::ShowResult(const BarResult& result) {
     const ResultGridLayout layout = ResultGridSize(kinds, rows, kResultTop);
     grAns_->Fill(BarGridTexts(result), layout);
     grAns_->move(420 / kTwipsPerPixel, kResultTop / kTwipsPerPixel);
-    pAns_->setGeometry(grAns_->x() - 2, grAns_->y() - 3, grAns_->width() + 4,
-                       grAns_->height() + 5);
+    pAns_->setGeometry(grAns_->x() - 2, grAns_->y() - 3, grAns_->width() + 4, grAns_->height() + 5);
     pAns_->show();
     grAns_->show();
     pAns_->raise();
