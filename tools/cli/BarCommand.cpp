@@ -15,6 +15,7 @@
 
 #include "Commands.h"
 #include "HeadlessPdf.h"
+#include "Output.h"
 #include "TaskInput.h"
 #include "bar/BarCalculation.h"
 #include "bar/BarImprovement.h"
@@ -205,6 +206,9 @@ int RunBarCommand(const std::vector<std::string>& args) {
     }
     if (auto refusal = mako68::CheckBarStock(task->stock, task->kerf)) return BadInput(*refusal);
     task->parts = mako68::CleanBarParts(task->stock, task->parts);
+    if (task->parts.empty()) {
+        return BadInput("no usable part: every part has a length below 1 or a quantity below 1");
+    }
 
     BarResult result = mako68::CalculateBarPlan(*task);
     if (result.status == mako68::BarStatus::Refused) return BadInput(result.message);
@@ -225,6 +229,7 @@ int RunBarCommand(const std::vector<std::string>& args) {
         PrintGrid(result);
         if (improvement) std::printf("%s\n", mako68::BarImprovementText(*improvement).c_str());
     }
+    if (const int status = FinishOutput("bar"); status != 0) return status;
     if (!input.pdf.empty() && !WriteListPdf(result, material, input.pdf)) return 1;
     return 0;
 }
