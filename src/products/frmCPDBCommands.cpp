@@ -153,6 +153,10 @@ void frmCPDB::Split() {
         const Batch& batch = batches_[i - 1];
         gfL_->SetCells(i + 1, {RowNumberText(i), batch.Caption(), batch.ThicknessText()});
     }
+    // Batches of an earlier, longer split are gone: their rows must not look like batches.
+    for (int r = n + 2; r < gfL_->rowCount(); ++r) {
+        gfL_->SetCells(r, {r < 10 ? RowNumberText(r) : QString(), QString(), QString()});
+    }
     ShowCollected();
     labPn_->hide();
     SetGenerateEnabled(true);

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -229,7 +230,7 @@ void frmCPDB::BuildPd1() {
     layout->addWidget(new QLabel(QStringLiteral("已加入产品个数："), pd1_), 3, 0, 1, 3);
     labRws_ = RedCount("LabRws", pd1_);
     layout->addWidget(labRws_, 3, 3, 1, 2);
-    gcp_ = new ListGrid(QStringLiteral("Gcp"), {28, 128, 28},
+    gcp_ = new ListGrid(QStringLiteral("Gcp"), {32, 130, 30},
                         {QStringLiteral(" No."), QStringLiteral("    产 品 名 称"),
                          QStringLiteral(" 套")},
                         10, pd1_);
@@ -261,6 +262,7 @@ void frmCPDB::BuildPd2() {
     pd2_->setObjectName(QStringLiteral("Pd2"));
     auto* layout = new QGridLayout(pd2_);
     layout->setContentsMargins(8, 8, 8, 8);
+    layout->setHorizontalSpacing(4);
     layout->setVerticalSpacing(6);
 
     layout->addWidget(new QLabel(QStringLiteral("已选取下料零件:"), pd2_), 0, 0);
@@ -276,9 +278,10 @@ void frmCPDB::BuildPd2() {
     layout->addWidget(labPn_, 1, 2);
     comFL_ = Button(QStringLiteral("分 类"), "ComFL", pd2_);
     comFL_->setToolTip(QStringLiteral("按所用材料规格分批"));
+    comFL_->setFixedWidth(52);
     comFL_->setEnabled(false);
     layout->addWidget(comFL_, 0, 3, 2, 1);
-    gfL_ = new ListGrid(QStringLiteral("GfL"), {28, 112, 44},
+    gfL_ = new ListGrid(QStringLiteral("GfL"), {32, 112, 48},
                         {QStringLiteral(" No."), QStringLiteral("   材 料 名 称"),
                          QStringLiteral(" 厚度")},
                         10, pd2_);
@@ -311,11 +314,19 @@ void frmCPDB::BuildHelpPanel() {
     frame->setPalette(paper);
     auto* layout = new QVBoxLayout(pHelp_);
     layout->setContentsMargins(14, 10, 14, 10);
-    lhelp_ = new QLabel(pHelp_);
+    // The longest page is taller than the panel: it scrolls rather than being cut.
+    auto* scroll = new QScrollArea(pHelp_);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lhelp_ = new QLabel;
     lhelp_->setObjectName(QStringLiteral("Lhelp"));
     lhelp_->setWordWrap(true);
     lhelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(lhelp_, 1);
+    lhelp_->setAutoFillBackground(true);
+    lhelp_->setPalette(paper);
+    scroll->setWidget(lhelp_);
+    layout->addWidget(scroll, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(new PagePicture(this, pHelp_));
