@@ -39,6 +39,7 @@ TEST(ProductDatabaseRoadTest, GeneratedTasksReachTheMainWindow) {
     w->OpenProduct("写字台1200");
     w->ComIns()->click();
     w->ComFL()->click();
+    MainWindowFixture::Shot(w, "product-window-road");
     const int batches = static_cast<int>(w->Batches().size());
     ASSERT_EQ(batches, 4);
     QPointer<frmCPDB> closing(w);
@@ -53,6 +54,7 @@ TEST(ProductDatabaseRoadTest, GeneratedTasksReachTheMainWindow) {
     EXPECT_EQ(main.PedDg()->DbList()->currentText(), current);
     EXPECT_GT(main.PedDg()->Parts()->RecordCount(), 0);
     EXPECT_EQ(main.Plan().PlanValid, 0);
+    MainWindowFixture::Shot(&main, "main-window-generated-task");
     main.RunCommand(MainCommand::Calculate);
     main.Calc()->waitForFinished();
     QApplication::processEvents();
