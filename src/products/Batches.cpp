@@ -59,8 +59,8 @@ Result<std::vector<Batch>> SplitBatches(Database& scratch) {
             {group.value(0), group.value(1)});
         if (!rows) return rows.status();
         const int kinds = static_cast<int>(rows->size());
-        const int parts = std::max(1, (kinds + productdb::kMaxKindsPerTask - 1) /
-                                          productdb::kMaxKindsPerTask);
+        const int parts =
+            std::max(1, (kinds + productdb::kMaxKindsPerTask - 1) / productdb::kMaxKindsPerTask);
         for (int part = 0; part < parts; ++part) {
             Batch batch;
             batch.material = group.value(0);

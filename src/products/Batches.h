@@ -14,11 +14,11 @@
 namespace mako68 {
 
 struct Batch {
-    QVariant material;   // 材料 as stored (may be NULL)
-    QVariant thickness;  // 厚度 as stored (may be NULL)
+    QVariant material;           // 材料 as stored (may be NULL)
+    QVariant thickness;          // 厚度 as stored (may be NULL)
     std::vector<qint64> rowids;  // its collected rows, in collected order
-    int part = 1;   // which of the batches of this material and thickness, 1-based
-    int parts = 1;  // how many there are
+    int part = 1;                // which of the batches of this material and thickness, 1-based
+    int parts = 1;               // how many there are
 
     QString MaterialText() const;
     // The material as the batch grid shows it, with "(part/parts)" when it was divided.

@@ -24,8 +24,8 @@ QString Collected() {
 // Matching compares NULL with NULL as equal: an empty field must not split a part in two.
 QString MatchingRowSql() {
     QStringList terms;
-    for (const QString& field : {taskdb::kLength, taskdb::kWidth, taskdb::kGrain,
-                                 taskdb::kPartName, productdb::kThickness, productdb::kMaterial}) {
+    for (const QString& field : {taskdb::kLength, taskdb::kWidth, taskdb::kGrain, taskdb::kPartName,
+                                 productdb::kThickness, productdb::kMaterial}) {
         terms << Quote(field) + QStringLiteral(" IS ?");
     }
     return QStringLiteral("SELECT rowid, ") + Quote(taskdb::kQuantity) + QStringLiteral(" FROM ") +
@@ -66,7 +66,8 @@ QString ScratchNotice(ScratchOutcome outcome) {
     switch (outcome) {
         case ScratchOutcome::WithoutTemplate:
             return QStringLiteral(
-                "找不到产品数据库样板文件 model.lib，不能建立新的产品分类；现有的产品分类仍可使用。");
+                "找不到产品数据库样板文件 "
+                "model.lib，不能建立新的产品分类；现有的产品分类仍可使用。");
         case ScratchOutcome::Failed:
             return QStringLiteral("不能建立临时数据库文件 Tables.mdb，不能生成下料数据。");
         case ScratchOutcome::Ready:
@@ -85,9 +86,8 @@ int SetsFromText(const QString& text) {
 
 Result<AddOutcome> AddToCollected(Database& scratch, Database& category, const QString& product,
                                   int sets) {
-    Result<Rows> rows =
-        category.Query(QStringLiteral("SELECT * FROM ") + Quote(product) +
-                       QStringLiteral(" ORDER BY rowid"));
+    Result<Rows> rows = category.Query(QStringLiteral("SELECT * FROM ") + Quote(product) +
+                                       QStringLiteral(" ORDER BY rowid"));
     if (!rows) return rows.status();
     if (!rows->empty() && rows->columns.size() < productdb::kProductFields) {
         return Status::Error(QStringLiteral("%1 is not a product table").arg(product));
@@ -103,9 +103,9 @@ Result<AddOutcome> AddToCollected(Database& scratch, Database& category, const Q
                                Quote(taskdb::kQuantity) + QStringLiteral(" = ? WHERE rowid = ?");
         for (const QVariantList& row : rows->values) {
             const std::int64_t quantity = row.value(3).toLongLong() * sets;
-            const Result<Rows> match = scratch.Query(
-                MatchingRowSql(), {row.value(1), row.value(2), row.value(4), row.value(5),
-                                   row.value(6), row.value(7)});
+            const Result<Rows> match =
+                scratch.Query(MatchingRowSql(), {row.value(1), row.value(2), row.value(4),
+                                                 row.value(5), row.value(6), row.value(7)});
             if (!match) return match.status();
             std::int64_t total = quantity;
             if (!match->empty()) total += match->values.front().value(1).toLongLong();
@@ -116,13 +116,12 @@ Result<AddOutcome> AddToCollected(Database& scratch, Database& category, const Q
             Status written;
             if (match->empty()) {
                 ++c;
-                written = scratch.Exec(insert, {c, row.value(1), row.value(2),
-                                                QVariant::fromValue<qint64>(quantity),
-                                                row.value(4), row.value(5), row.value(6),
-                                                row.value(7)});
+                written = scratch.Exec(
+                    insert, {c, row.value(1), row.value(2), QVariant::fromValue<qint64>(quantity),
+                             row.value(4), row.value(5), row.value(6), row.value(7)});
             } else {
-                written = scratch.Exec(update, {QVariant::fromValue<qint64>(total),
-                                                match->values.front().value(0)});
+                written = scratch.Exec(
+                    update, {QVariant::fromValue<qint64>(total), match->values.front().value(0)});
             }
             if (!written) return written;
         }
@@ -135,8 +134,7 @@ Result<AddOutcome> AddToCollected(Database& scratch, Database& category, const Q
 }
 
 Result<int> CollectedCount(Database& scratch) {
-    const Result<Rows> rows =
-        scratch.Query(QStringLiteral("SELECT count(*) FROM ") + Collected());
+    const Result<Rows> rows = scratch.Query(QStringLiteral("SELECT count(*) FROM ") + Collected());
     if (!rows) return rows.status();
     return rows->values.front().value(0).toInt();
 }

@@ -36,10 +36,10 @@ Status DropProduct(Database& category, const QString& name);
 
 enum class AddCategoryOutcome {
     Added,
-    Exists,        // the file is there already: nothing happens
-    InvalidName,   // the name cannot be a file name in the folder
-    NoTemplate,    // model.lib is missing
-    Failed,        // the copy could not be made; nothing is left behind
+    Exists,       // the file is there already: nothing happens
+    InvalidName,  // the name cannot be a file name in the folder
+    NoTemplate,   // model.lib is missing
+    Failed,       // the copy could not be made; nothing is left behind
 };
 // Makes the category file from model.lib, without the template's collected-parts table, so a
 // new category starts with no products. The file appears complete or not at all.

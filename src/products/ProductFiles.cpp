@@ -34,7 +34,8 @@ std::vector<Category> ListCategories(const QString& folder) {
         dir.entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files, QDir::Name);
     std::vector<Category> categories;
     categories.reserve(files.size());
-    for (const QString& file : files) categories.push_back({CategoryName(file), dir.filePath(file)});
+    for (const QString& file : files)
+        categories.push_back({CategoryName(file), dir.filePath(file)});
     return categories;
 }
 

@@ -70,8 +70,8 @@ QString ListGrid::Cell(int row, int column) const {
 }
 
 void ApplyProductColumnLayout(PartsGrid& grid, PartsTableModel& model, int materialIndent) {
-    static constexpr std::array<double, kProductColumns> kWidths{0.08, 0.1,  0.1,  0.09,
-                                                                 0.09, 0.3,  0.09, 0.16};
+    static constexpr std::array<double, kProductColumns> kWidths{0.08, 0.1, 0.1,  0.09,
+                                                                 0.09, 0.3, 0.09, 0.16};
     const double w = 0.91 * grid.width();
     for (int c = 0; c < kProductColumns; ++c) {
         grid.setColumnWidth(c, static_cast<int>(kWidths[c] * w));

@@ -17,8 +17,8 @@ class ListGrid : public QTableWidget {
 public:
     // Column widths in pixels and the headings of row 0; `rows` rows including the heading row,
     // rows 1..rows-1 numbered in column 0.
-    ListGrid(const QString& objectName, const std::vector<int>& widths,
-             const QStringList& headings, int rows, QWidget* parent = nullptr);
+    ListGrid(const QString& objectName, const std::vector<int>& widths, const QStringList& headings,
+             int rows, QWidget* parent = nullptr);
 
     // Grows to `rows` rows (never shrinks), numbering new rows below 10 as the first ones are.
     void EnsureRows(int rows);

@@ -16,8 +16,8 @@ QString Quote(const QString& name) {
 // Copies the batch's collected rows into the parts table, fields 0..5 by position.
 Status CopyBatchRows(Database& taskDb, Database& scratch, const Batch& batch,
                      const QString& table) {
-    const Result<Rows> target = taskDb.Query(QStringLiteral("SELECT * FROM ") + Quote(table) +
-                                             QStringLiteral(" LIMIT 0"));
+    const Result<Rows> target =
+        taskDb.Query(QStringLiteral("SELECT * FROM ") + Quote(table) + QStringLiteral(" LIMIT 0"));
     if (!target) return target.status();
     if (target->columns.size() < taskdb::kPartsFields) {
         return Status::Error(QStringLiteral("%1 is not a parts table").arg(table));

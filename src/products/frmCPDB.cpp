@@ -30,7 +30,8 @@ const QString kCaption = QStringLiteral("产品数据库处理窗口");
 
 QString StandardStatus() {
     return QStringLiteral(
-        " 操作提示：在产品数据录入时，序号会自动产生，不必进行修改或输入,直接输入或修改其它栏目数据即可");
+        " 操作提示：在产品数据录入时，序号会自动产生，不必进行修改或输入,"
+        "直接输入或修改其它栏目数据即可");
 }
 
 }  // namespace
@@ -59,7 +60,9 @@ frmCPDB::frmCPDB(QString folder, Database& taskDb, Prompts& prompts, QWidget* pa
     });
     connect(&productRows_, &PartsTableModel::RecordAdded, this, &frmCPDB::UpdatePartCount);
     connect(&productRows_, &PartsTableModel::RecordDeleted, this, &frmCPDB::UpdatePartCount);
-    const auto countCollected = [this] { labRn_->setText(QString::number(collectedRows_.RecordCount())); };
+    const auto countCollected = [this] {
+        labRn_->setText(QString::number(collectedRows_.RecordCount()));
+    };
     connect(&collectedRows_, &PartsTableModel::RecordAdded, this, countCollected);
     connect(&collectedRows_, &PartsTableModel::RecordDeleted, this, countCollected);
 }
@@ -113,7 +116,8 @@ void frmCPDB::LoadCategories() {
         RebuildMenuItems(productMenu_, cpMc_, {}, [](int) {});
         ConnectDcp({}, {});
         UpdateCaption();
-        ShowStatus(QStringLiteral(" 操作提示：程序文件夹中还没有产品分类数据库，请按“添加分类”建立新的产品分类"));
+        ShowStatus(QStringLiteral(
+            " 操作提示：程序文件夹中还没有产品分类数据库，请按“添加分类”建立新的产品分类"));
         return;
     }
     UpdateCaption();
@@ -134,7 +138,8 @@ void frmCPDB::LoadProducts() {
     ConnectDcp(path, products_.value(0));
     tao_->setText(QStringLiteral("1"));
     if (products_.isEmpty()) {
-        ShowStatus(QStringLiteral(" 操作提示：这个产品分类中还没有产品，请按“添加规格”建立新的产品"));
+        ShowStatus(
+            QStringLiteral(" 操作提示：这个产品分类中还没有产品，请按“添加规格”建立新的产品"));
     } else {
         ShowStandardStatus();
     }

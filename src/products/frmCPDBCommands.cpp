@@ -114,7 +114,8 @@ void frmCPDB::AddToCollected() {
     if (shownProduct_.isEmpty() || !dcp_.IsOpen() || !scratch_.IsOpen()) return;
     if (QWidget* focus = focusWidget(); focus && gr_->isAncestorOf(focus)) focus->clearFocus();
     if (!added_.CanAdd(shownProduct_, shownPath_)) {
-        Tell(QStringLiteral("已加入的产品已有 64 个，不能再加入新的产品。请先生成下料任务，再处理其余的产品。"));
+        Tell(QStringLiteral(
+            "已加入的产品已有 64 个，不能再加入新的产品。请先生成下料任务，再处理其余的产品。"));
         return;
     }
     const int sets = SetsFromText(tao_->text());

@@ -124,8 +124,7 @@ void frmCPDB::BuildMenus() {
 }
 
 void frmCPDB::RebuildMenuItems(QMenu* menu, std::vector<QAction*>& items,
-                               const QStringList& captions,
-                               const std::function<void(int)>& open) {
+                               const QStringList& captions, const std::function<void(int)>& open) {
     for (QAction* action : items) {
         menu->removeAction(action);
         action->deleteLater();
@@ -230,10 +229,10 @@ void frmCPDB::BuildPd1() {
     layout->addWidget(new QLabel(QStringLiteral("已加入产品个数："), pd1_), 3, 0, 1, 3);
     labRws_ = RedCount("LabRws", pd1_);
     layout->addWidget(labRws_, 3, 3, 1, 2);
-    gcp_ = new ListGrid(QStringLiteral("Gcp"), {32, 130, 30},
-                        {QStringLiteral(" No."), QStringLiteral("    产 品 名 称"),
-                         QStringLiteral(" 套")},
-                        10, pd1_);
+    gcp_ = new ListGrid(
+        QStringLiteral("Gcp"), {32, 130, 30},
+        {QStringLiteral(" No."), QStringLiteral("    产 品 名 称"), QStringLiteral(" 套")}, 10,
+        pd1_);
     layout->addWidget(gcp_, 4, 0, 1, 5);
     layout->setRowStretch(4, 1);
     layout->setColumnStretch(4, 1);
@@ -281,10 +280,10 @@ void frmCPDB::BuildPd2() {
     comFL_->setFixedWidth(52);
     comFL_->setEnabled(false);
     layout->addWidget(comFL_, 0, 3, 2, 1);
-    gfL_ = new ListGrid(QStringLiteral("GfL"), {32, 112, 48},
-                        {QStringLiteral(" No."), QStringLiteral("   材 料 名 称"),
-                         QStringLiteral(" 厚度")},
-                        10, pd2_);
+    gfL_ = new ListGrid(
+        QStringLiteral("GfL"), {32, 112, 48},
+        {QStringLiteral(" No."), QStringLiteral("   材 料 名 称"), QStringLiteral(" 厚度")}, 10,
+        pd2_);
     layout->addWidget(gfL_, 2, 0, 1, 4);
     layout->setRowStretch(2, 1);
     layout->setColumnStretch(2, 1);
@@ -343,8 +342,7 @@ void frmCPDB::LayOut() {
     const int statusH = statusBar()->sizeHint().height();
     const int centralH = height() - menuH - statusH;
     // The panels keep their measure from the main window's form where the window has room.
-    const int panelH =
-        std::min(static_cast<int>(kFormH / 2 - 1.7 * statusH), (centralH - 2) / 2);
+    const int panelH = std::min(static_cast<int>(kFormH / 2 - 1.7 * statusH), (centralH - 2) / 2);
     const int panelW = std::min(kFormW - 4, clientW);
     picP1_->setGeometry(0, 0, panelW, panelH);
     picP2_->setGeometry(0, panelH + 2, panelW, panelH);

@@ -9,26 +9,15 @@ namespace {
 using testing::MakeProduct;
 using testing::Part;
 
-class CollectedPartsTest : public testing::ProductFolderTest {
+class CollectedPartsTest : public testing::CollectedListTest {
 protected:
-    void SetUp() override {
-        ProductFolderTest::SetUp();
-        ASSERT_EQ(PrepareScratch(folder_, scratch_, taskDb_), ScratchOutcome::Ready);
-        ASSERT_TRUE(category_.Open(Path(testing::kCabinets)).ok());
-    }
-
     AddOutcome Add(const QString& product, int sets) {
         const Result<AddOutcome> outcome = AddToCollected(scratch_, category_, product, sets);
         EXPECT_TRUE(outcome.ok()) << outcome.status().message().toStdString();
         return outcome.value_or({});
     }
 
-    QStringList Collected() {
-        return Lines(scratch_, "SELECT * FROM temp ORDER BY rowid");
-    }
-
-    Database scratch_;
-    Database category_;
+    QStringList Collected() { return Lines(scratch_, "SELECT * FROM temp ORDER BY rowid"); }
 };
 
 TEST_F(CollectedPartsTest, TheSameProductTwiceMergesItsPartsAndItsSets) {
@@ -55,21 +44,24 @@ TEST_F(CollectedPartsTest, OnlyPartsEqualInEveryFieldMerge) {
     const Part side{600, 400, 2, 0, "侧板", 18, "颗粒板"};
     MakeProduct(category_, taskDb_, "甲", {side});
     MakeProduct(category_, taskDb_, "乙",
-                {side, {600, 400, 1, 0, "侧板B", 18, "颗粒板"}, {600, 400, 1, 1, "侧板", 18, "颗粒板"},
-                 {600, 400, 1, 0, "侧板", 25, "颗粒板"}, {600, 400, 1, 0, "侧板", 18, "O'Neil 板"}});
+                {side,
+                 {600, 400, 1, 0, "侧板B", 18, "颗粒板"},
+                 {600, 400, 1, 1, "侧板", 18, "颗粒板"},
+                 {600, 400, 1, 0, "侧板", 25, "颗粒板"},
+                 {600, 400, 1, 0, "侧板", 18, "O'Neil 板"}});
     ASSERT_TRUE(Add("甲", 1).added);
     ASSERT_TRUE(Add("乙", 1).added);
-    EXPECT_EQ(Collected(), (QStringList{"1|600|400|4|0|侧板|18|颗粒板",
-                                        "2|600|400|1|0|侧板B|18|颗粒板",
-                                        "3|600|400|1|1|侧板|18|颗粒板",
-                                        "4|600|400|1|0|侧板|25|颗粒板",
-                                        "5|600|400|1|0|侧板|18|O'Neil 板"}));
+    EXPECT_EQ(Collected(),
+              (QStringList{"1|600|400|4|0|侧板|18|颗粒板", "2|600|400|1|0|侧板B|18|颗粒板",
+                           "3|600|400|1|1|侧板|18|颗粒板", "4|600|400|1|0|侧板|25|颗粒板",
+                           "5|600|400|1|0|侧板|18|O'Neil 板"}));
 }
 
 TEST_F(CollectedPartsTest, AQuantityAbove32767RefusesTheWholeAdd) {
     MakeProduct(category_, taskDb_, "大单", {{500, 300, 30000, 0, "隔板", 18, "颗粒板"}});
-    MakeProduct(category_, taskDb_, "补充",
-                {{700, 300, 1, 0, "新件", 18, "颗粒板"}, {500, 300, 2768, 0, "隔板", 18, "颗粒板"}});
+    MakeProduct(
+        category_, taskDb_, "补充",
+        {{700, 300, 1, 0, "新件", 18, "颗粒板"}, {500, 300, 2768, 0, "隔板", 18, "颗粒板"}});
     MakeProduct(category_, taskDb_, "双件", {{400, 200, 2, 0, "小件", 18, "颗粒板"}});
     ASSERT_TRUE(Add("大单", 1).added);
     const QStringList before = Collected();
@@ -79,7 +71,7 @@ TEST_F(CollectedPartsTest, AQuantityAbove32767RefusesTheWholeAdd) {
         int sets;
         const char* part;
     } refused[] = {
-        {"补充", 1, "隔板"},   // 30000 + 2768
+        {"补充", 1, "隔板"},      // 30000 + 2768
         {"双件", 16384, "小件"},  // 2 x 16384 alone
     };
     for (const auto& c : refused) {
@@ -98,9 +90,10 @@ TEST(SetsFromTextTest, WholeSetsHalvesToEvenAtLeastOne) {
     const struct {
         const char* text;
         int sets;
-    } cases[] = {{"2", 2}, {"2.5", 2}, {"3.5", 4}, {"0", 1}, {"0.4", 1},
-                 {"-3", 1}, {"", 1}, {"abc", 1}, {"12套", 12}, {"1e12", 1000000000}};
-    for (const auto& c : cases) EXPECT_EQ(SetsFromText(QString::fromUtf8(c.text)), c.sets) << c.text;
+    } cases[] = {{"2", 2},  {"2.5", 2}, {"3.5", 4}, {"0", 1},     {"0.4", 1},
+                 {"-3", 1}, {"", 1},    {"abc", 1}, {"12套", 12}, {"1e12", 1000000000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SetsFromText(QString::fromUtf8(c.text)), c.sets) << c.text;
 }
 
 TEST(AddedProductsTest, HoldsAtMost64ProductsOnePerNameAndFile) {

@@ -46,9 +46,10 @@ TEST_F(ProductFolderTest, ProductsAreTheTablesInCatalogueOrderWithoutSystemTable
     Database other;
     ASSERT_TRUE(other.Open(Path("TCP其他.mdb"), Database::OpenMode::CreateFile).ok());
     for (const char* table : {"MSysObjects", "msAccess", "Ms x", "auto"}) {
-        ASSERT_TRUE(other.Exec(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY "
-                                              "AUTOINCREMENT)")
-                                   .arg(Database::QuoteIdentifier(QString::fromUtf8(table))))
+        ASSERT_TRUE(other
+                        .Exec(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY "
+                                             "AUTOINCREMENT)")
+                                  .arg(Database::QuoteIdentifier(QString::fromUtf8(table))))
                         .ok());
     }
     ASSERT_TRUE(other.Exec("INSERT INTO auto DEFAULT VALUES").ok());  // makes sqlite_sequence

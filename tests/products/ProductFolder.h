@@ -9,6 +9,7 @@
 
 #include "../taskdata/DeliveredTaskDb.h"
 #include "platform/Database.h"
+#include "products/CollectedParts.h"
 #include "products/ProductFiles.h"
 
 namespace mako68::testing {
@@ -55,6 +56,19 @@ protected:
     QTemporaryDir dir_;
     QString folder_;
     Database taskDb_;
+};
+
+// The folder with an empty collected list open as scratch_ and the cabinets as category_.
+class CollectedListTest : public ProductFolderTest {
+protected:
+    void SetUp() override {
+        ProductFolderTest::SetUp();
+        ASSERT_EQ(PrepareScratch(folder_, scratch_, taskDb_), ScratchOutcome::Ready);
+        ASSERT_TRUE(category_.Open(Path(kCabinets)).ok());
+    }
+
+    Database scratch_;
+    Database category_;
 };
 
 }  // namespace mako68::testing

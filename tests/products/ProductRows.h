@@ -24,13 +24,13 @@ inline void MakeProduct(Database& category, Database& taskDb, const QString& nam
                         const std::vector<Part>& parts) {
     ASSERT_TRUE(CreateProduct(category, taskDb, name).ok()) << name.toStdString();
     for (const Part& p : parts) {
-        ASSERT_TRUE(category
-                        .Exec("INSERT INTO " + Database::QuoteIdentifier(name) +
-                                  " (长度, 宽度, 数量, 定向, 名称, 厚度, 材料) VALUES (?, ?, ?, ?, "
-                                  "?, ?, ?)",
-                              {p.length, p.width, p.quantity, p.grain, p.name, p.thickness,
-                               p.material})
-                        .ok());
+        ASSERT_TRUE(
+            category
+                .Exec("INSERT INTO " + Database::QuoteIdentifier(name) +
+                          " (长度, 宽度, 数量, 定向, 名称, 厚度, 材料) VALUES (?, ?, ?, ?, "
+                          "?, ?, ?)",
+                      {p.length, p.width, p.quantity, p.grain, p.name, p.thickness, p.material})
+                .ok());
     }
 }
 

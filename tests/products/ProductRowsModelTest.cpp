@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(ProductRowsModelTest, EightColumnsSortedAscendingOrFilteredByRow) {
-    ASSERT_TRUE(model_.OpenSorted(cabinets_.Connection(), "吊柜800", kColLength, Qt::AscendingOrder));
+    ASSERT_TRUE(
+        model_.OpenSorted(cabinets_.Connection(), "吊柜800", kColLength, Qt::AscendingOrder));
     EXPECT_EQ(model_.columnCount(), kProductColumns);
     EXPECT_EQ(Column(kColLength), (QStringList{"696", "696", "700", "762", "764", "764"}));
     EXPECT_EQ(Column(kColMaterial).first(), "多层板");  // equal lengths keep table order

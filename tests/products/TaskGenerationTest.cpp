@@ -12,14 +12,8 @@ using testing::Part;
 
 const QDateTime kWhen(QDate(2026, 12, 11), QTime(14, 35, 7));
 
-class TaskGenerationTest : public testing::ProductFolderTest {
+class TaskGenerationTest : public testing::CollectedListTest {
 protected:
-    void SetUp() override {
-        ProductFolderTest::SetUp();
-        ASSERT_EQ(PrepareScratch(folder_, scratch_, taskDb_), ScratchOutcome::Ready);
-        ASSERT_TRUE(category_.Open(Path(testing::kCabinets)).ok());
-    }
-
     // One product holding `parts`, added with one set.
     void Collect(const std::vector<Part>& parts) {
         MakeProduct(category_, taskDb_, "订单", parts);
@@ -44,9 +38,6 @@ protected:
             .value(0)
             .toInt();
     }
-
-    Database scratch_;
-    Database category_;
 };
 
 TEST_F(TaskGenerationTest, OneTaskPerMaterialAndThickness) {
@@ -80,7 +71,8 @@ TEST_F(TaskGenerationTest, BatchNumbersAreUpperCaseHexadecimal) {
     for (const auto& c : cases) EXPECT_EQ(BatchSuffix(c.batch), c.suffix) << c.batch;
 
     std::vector<Part> parts;
-    for (int i = 0; i < 11; ++i) parts.push_back({500, 400, 1, 0, "板", 18, QString("材%1").arg(i)});
+    for (int i = 0; i < 11; ++i)
+        parts.push_back({500, 400, 1, 0, "板", 18, QString("材%1").arg(i)});
     Collect(parts);
     const QStringList names = Generate(Split());
     ASSERT_EQ(names.size(), 11);

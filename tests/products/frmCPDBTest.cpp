@@ -34,7 +34,8 @@ protected:
 
     int MessagesAsked() const {
         int n = 0;
-        for (const auto& asked : prompts_.asked()) n += asked.kind == ScriptedPrompts::Asked::Kind::Message;
+        for (const auto& asked : prompts_.asked())
+            n += asked.kind == ScriptedPrompts::Asked::Kind::Message;
         return n;
     }
 
@@ -158,7 +159,8 @@ TEST_F(ProductWindowTest, ProductNamesAreCheckedAndKeptAsTyped) {
         prompts_.Clear();
         add(refused);
         ASSERT_EQ(prompts_.asked().size(), 3u);
-        EXPECT_EQ(prompts_.asked()[2].text, ProductNameRefusal(CheckProductName(w.Products(), refused)));
+        EXPECT_EQ(prompts_.asked()[2].text,
+                  ProductNameRefusal(CheckProductName(w.Products(), refused)));
     }
     EXPECT_EQ(w.Products().size(), 4);
 

@@ -68,9 +68,8 @@ void PartsGrid::MoveAfterEnter() {
     if (!model()) return;
     const QModelIndex current = currentIndex();
     if (!current.isValid()) return;
-    const GridCell next =
-        CellAfterEnter({current.row(), current.column()}, direction_, model()->rowCount(),
-                       model()->columnCount());
+    const GridCell next = CellAfterEnter({current.row(), current.column()}, direction_,
+                                         model()->rowCount(), model()->columnCount());
     setCurrentIndex(model()->index(next.row, next.column));
 }
 

@@ -191,8 +191,7 @@ bool PartsTableModel::AppendRecord(int column, const QVariant& value) {
         query.prepare(QStringLiteral("INSERT INTO ") + Quote(table_) + QStringLiteral(" (") +
                       serial + QStringLiteral(", ") + Quote(fields_.at(column)) +
                       QStringLiteral(") VALUES ((SELECT coalesce(max(") + serial +
-                      QStringLiteral("), 0) + 1 FROM ") + Quote(table_) +
-                      QStringLiteral("), ?)"));
+                      QStringLiteral("), 0) + 1 FROM ") + Quote(table_) + QStringLiteral("), ?)"));
     } else {
         query.prepare(QStringLiteral("INSERT INTO ") + Quote(table_) + QStringLiteral(" (") +
                       Quote(fields_.at(column)) + QStringLiteral(") VALUES (?)"));

@@ -40,9 +40,7 @@ public:
 
     QString TableName() const { return table_; }
     QSqlDatabase Database() const { return db_; }
-    int DescendingColumn() const {
-        return sortOrder_ == Qt::DescendingOrder ? sortColumn_ : -1;
-    }
+    int DescendingColumn() const { return sortOrder_ == Qt::DescendingOrder ? sortColumn_ : -1; }
     // A column the user cannot edit (a serial the table numbers itself).
     void SetReadOnlyColumn(int column) { readOnlyColumn_ = column; }
     // A row typed into the blank row gets the next 序号 (one above the largest), whatever the
