@@ -56,6 +56,7 @@ TEST_F(ProductRowsModelTest, TypedRowsNumberThemselvesAndKeepTheirThickness) {
         EXPECT_EQ(model_.data(model_.index(append, kColThickness)).toString(), "2.5");
         EXPECT_EQ(model_.Value(append, kColMaterial).toString(), "铝板 '1'");
     }
+    model_.Close();  // before the scratch connection goes
 }
 
 }  // namespace
