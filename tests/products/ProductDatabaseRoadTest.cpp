@@ -6,7 +6,6 @@
 #include "../app_panes/MainWindowFixture.h"
 #include "ProductFolder.h"
 #include "app/CalcController.h"
-#include "app/ProductDatabaseCommand.h"
 #include "products/TaskGeneration.h"
 #include "products/frmCPDB.h"
 #include "taskdata/editor/DataPage.h"
@@ -24,7 +23,6 @@ TEST(ProductDatabaseRoadTest, GeneratedTasksReachTheMainWindow) {
     const QString folder = fixture.Paths().folder;
     testing::MakeProductFiles(folder);
     fMain& main = fixture.Window();
-    InstallProductDatabaseCommand(main);
     main.RunCommand(CommandOf("ImgCpSjk"));
     frmCPDB* w = main.findChild<frmCPDB*>();
     ASSERT_NE(w, nullptr);

@@ -7,6 +7,6 @@ namespace mako68 {
 
 class fMain;
 
-void InstallProductDatabaseCommand(fMain& main);
+void InstallProductWindow(fMain& main);
 
 }  // namespace mako68

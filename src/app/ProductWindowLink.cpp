@@ -1,4 +1,4 @@
-#include "app/ProductDatabaseCommand.h"
+#include "app/ProductWindowLink.h"
 
 #include <QPointer>
 #include <memory>
@@ -9,7 +9,7 @@
 
 namespace mako68 {
 
-void InstallProductDatabaseCommand(fMain& main) {
+void InstallProductWindow(fMain& main) {
     auto open = std::make_shared<QPointer<frmCPDB>>();
     main.SetCommand(MainCommand::ProductDatabase, [&main, open] {
         if (frmCPDB* shown = open->data()) {
