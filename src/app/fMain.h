@@ -40,6 +40,7 @@ class CalcController;
 class DataPage;
 class DiagramPage;
 class MainToolbar;
+class PanelPrintCommands;
 class PlanListPage;
 class PlanPages;
 class ProgressPanel;
@@ -143,6 +144,8 @@ private:
     void OpenDataSources();
     void BuildPages();
     void BuildPlanPages();
+    // The print buttons of the diagram page and what they print from.
+    void BuildPrinting();
     void ConnectPages();
     void FollowTask(const QString& tabName);
     void RunControl(const QString& keyOrControl);
@@ -185,6 +188,7 @@ private:
     std::unique_ptr<PlanModel> plan_;
     std::unique_ptr<CalcController> calc_;
     std::unique_ptr<PlanPages> planPages_;
+    std::unique_ptr<PanelPrintCommands> printCommands_;
     PlanListPage* planListPage_ = nullptr;
     DiagramPage* diagramPage_ = nullptr;
 };

@@ -157,6 +157,7 @@ void fMain::BuildPlanPages() {
     SetPlanCommands(planPages_.get());
     InstallAdjustWindow(*this);
     InstallProductWindow(*this);
+    BuildPrinting();
 }
 
 std::array<QWidget*, 3> fMain::Overlays() const {

@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: mako68-cli panel TASK.json [--json]\n"
     "       mako68-cli bar TASK.json [--json]\n"
+    "       mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages]\n"
     "       mako68-cli --help | --version\n"
     "TASK.json may be '-' for standard input.\n";
 
@@ -24,6 +25,7 @@ int PrintHelp() {
     std::fputs(
         "\n  panel   sheet cutting plan of a panel task\n"
         "  bar     bar cutting plan of a bar task\n"
+        "  print   the printed documents of a panel task as one PDF\n"
         "  --json  the plan as JSON instead of a table\n\n"
         "Exit status: 0 success, 2 bad input. See mako68-cli(1).\n",
         stdout);
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "panel") return RunPanelCommand(args);
     if (command == "bar") return RunBarCommand(args);
+    if (command == "print") return RunPrintCommand(args);
     PrintUsage();
     return 2;
 }
