@@ -116,6 +116,8 @@ public:
     void SetCommand(MainCommand command, std::function<void()> handler);
     // The plan no longer matches the task or the parameters.
     void MarkPlanStale();
+    // The setting "优化改进": stored in the settings record; the plan becomes stale.
+    void ToggleImprove();
     // Opens the adjustment window (after the plan has been made current where needed).
     void SetAdjustWindow(std::function<void()> open) { adjustWindow_ = std::move(open); }
 

@@ -46,6 +46,7 @@ MainCommand CommandOf(const QString& keyOrControl) {
         {QStringLiteral("ImgCxGx"), C::WebPage},
         {QStringLiteral("BarLINO"), C::BarCutting},
         {QStringLiteral("Label3"), C::ToggleHelpMenu},
+        {QStringLiteral("SbYHGJ"), C::ToggleImprove},
         {QStringLiteral("ImgT2"), C::ToggleHelpMenu},
         {QStringLiteral("ImgT3"), C::Exit},
         {QStringLiteral("Label4"), C::Exit},
