@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <array>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "taskdata/editor/GridRules.h"
@@ -54,6 +55,12 @@ public:
     // Deletes stored rows (the append row is ignored). Returns the number deleted.
     int DeleteRows(std::vector<int> rows);
 
+    // Rows the last load left out of the calculation: the grid tints them; the reason is their
+    // tooltip
+    // until another table is opened or the row is edited.
+    void SetLeftOutRows(const std::vector<qint64>& rowids);
+    bool IsLeftOut(int row) const;
+
     // Headings and alignment survive re-opening, as the grid holds its layout.
     void SetHeading(int column, const QString& text);
     void SetColumnAlignment(int column, Qt::Alignment alignment);
@@ -92,6 +99,7 @@ private:
     bool autoSerial_ = false;
     QStringList fields_;
     std::vector<Row> rows_;
+    std::set<qint64> leftOut_;
     std::array<QString, kProductColumns> headings_;
     std::array<QVariant, kProductColumns> alignments_;
 };
