@@ -11,6 +11,7 @@
 #include "app/AdjustWindowLink.h"
 #include "app/CalcController.h"
 #include "app/PlanPages.h"
+#include "app/ProductWindowLink.h"
 #include "app/fMain.h"
 #include "app/panes/MainToolbar.h"
 #include "app/panes/PaneIcons.h"
@@ -161,6 +162,7 @@ void fMain::BuildPlanPages() {
     connect(quitCal_, &QToolButton::clicked, planPages_.get(), &PlanPages::quitCalc);
     SetPlanCommands(planPages_.get());
     InstallAdjustWindow(*this);
+    InstallProductWindow(*this);
     BuildPrinting();
 }
 

@@ -119,9 +119,21 @@ Result<Rows> Database::Query(const QString& sql, const QVariantList& values) {
 
 Status Database::Transaction(const std::function<Status()>& work) {
     if (!IsOpen()) return Status::Error(QStringLiteral("database not open"));
+    if (transactionDepth_ > 0) {
+        const QString savepoint = QStringLiteral("step%1").arg(transactionDepth_);
+        if (Status begun = Exec(QStringLiteral("SAVEPOINT ") + savepoint); !begun) return begun;
+        ++transactionDepth_;
+        Status status = work();
+        --transactionDepth_;
+        if (!status) (void)Exec(QStringLiteral("ROLLBACK TO ") + savepoint);
+        (void)Exec(QStringLiteral("RELEASE ") + savepoint);
+        return status;
+    }
     QSqlDatabase db = Connection();
     if (!db.transaction()) return Failure(QStringLiteral("BEGIN"), db.lastError().text());
+    ++transactionDepth_;
     Status status = work();
+    --transactionDepth_;
     if (status && !db.commit()) {
         status = Failure(QStringLiteral("COMMIT"), db.lastError().text());
     }

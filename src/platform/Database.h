@@ -51,7 +51,8 @@ public:
     Status Exec(const QString& sql, const QVariantList& values = {});
     // Runs one query with its values bound in order and returns all its rows.
     Result<Rows> Query(const QString& sql, const QVariantList& values = {});
-    // Runs `work` in one transaction: committed when it returns ok, rolled back otherwise.
+    // Runs `work` in one transaction: committed when it returns ok, rolled back otherwise. Inside
+    // another transaction it is a step of that one: its own failure undoes only its own work.
     Status Transaction(const std::function<Status()>& work);
 
     // Whether a table of that name exists; names compare without letter case, as in SQL.
@@ -72,6 +73,7 @@ private:
 
     QString connectionName_;
     QString path_;
+    int transactionDepth_ = 0;
 };
 
 }  // namespace mako68

@@ -118,6 +118,9 @@ TEST_F(ProgramRunTest, TheShellOpensOnTheWorkingCopyBehindTheSplash) {
     QTest::mouseClick(run->Splash().Yh(), Qt::LeftButton);
     EXPECT_TRUE(main.isVisible());
     Shot(main, "main-shell");
+    // The product-database commands open the product window.
+    main.RunCommand(CommandOf("LabCpSjK"));
+    EXPECT_NE(main.findChild<QWidget*>("frmCPDB"), nullptr);
 }
 
 TEST_F(ProgramRunTest, TheSplashStartsTheMainWindowOnceAndBringsItBackAfterwards) {

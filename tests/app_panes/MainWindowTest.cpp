@@ -154,8 +154,6 @@ TEST(MainWindow, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
         const char* control;
         MainCommand command;
     } cases[] = {
-        {"BarCPSJ", MainCommand::ProductDatabase},
-        {"ImgCpSjk", MainCommand::ProductDatabase},
         {"BarCONFIG", MainCommand::Settings},
         {"SbPformat", MainCommand::Settings},
         {"LabDyCsSz", MainCommand::Settings},

@@ -12,6 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 DESTDIR=$tmp/dest cmake --install "$build" --prefix /usr >/dev/null
 usr=$tmp/dest/usr
 for f in bin/mako68 bin/mako68-cli share/mako68/system.lib share/mako68/verosjk.mdb \
+         share/mako68/model.lib share/mako68/TCP柜类.mdb share/mako68/TCP桌类.mdb \
          share/mako68/help/HelpEdit.htm share/applications/org.mako68.Mako68.desktop \
          share/icons/hicolor/scalable/apps/mako68.svg share/metainfo/org.mako68.Mako68.metainfo.xml \
          share/man/man1/mako68-cli.1.gz; do
@@ -38,6 +39,7 @@ done
 [[ -f $data/help/~T871253.tmp ]] || fail "no working copy in $data: $(cat "$tmp/out")"
 cmp -s "$data/system.lib" "$usr/share/mako68/system.lib" || fail "system.lib not seeded"
 [[ -f $data/system.bak && -f $data/verosjk.mdb && -f $data/help/HelpEdit.htm ]] || fail "seeding"
+[[ -f $data/model.lib && -f $data/TCP柜类.mdb ]] || fail "product files not seeded"
 [[ ! -e $usr/bin/system.lib ]] || fail "wrote into the installed bin folder"
 
 # Mark the working copy: the session written back at the end carries the mark.

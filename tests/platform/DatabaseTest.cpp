@@ -85,6 +85,31 @@ TEST_F(DatabaseTest, TransactionIsAllOrNothing) {
     EXPECT_EQ(db.Query("SELECT count(*) FROM t")->values[0][0].toInt(), 1);
 }
 
+TEST_F(DatabaseTest, ATransactionInsideAnotherIsOneOfItsSteps) {
+    Database db;
+    ASSERT_TRUE(db.Open(PathOf("a.lib"), Database::OpenMode::CreateFile).ok());
+    ASSERT_TRUE(db.Exec("CREATE TABLE t (v INTEGER)").ok());
+    const auto insert = [&](int v) { return db.Exec("INSERT INTO t VALUES (?)", {v}); };
+    const auto failing = [&] {
+        (void)insert(9);
+        return Status::Error("step failed");
+    };
+    // A failed step undoes only itself; a failed whole undoes its steps too.
+    ASSERT_TRUE(db.Transaction([&] {
+                      (void)insert(1);
+                      EXPECT_FALSE(db.Transaction(failing).ok());
+                      return db.Transaction([&] { return insert(2); });
+                  }).ok());
+    EXPECT_FALSE(db.Transaction([&] {
+                       (void)db.Transaction([&] { return insert(3); });
+                       return Status::Error("whole failed");
+                   }).ok());
+    const Result<Rows> rows = db.Query("SELECT v FROM t ORDER BY v");
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ(rows->values[0][0].toInt(), 1);
+    EXPECT_EQ(rows->values[1][0].toInt(), 2);
+}
+
 TEST_F(DatabaseTest, ConnectionsToOneFileAreIndependent) {
     Database first;
     Database second;

@@ -20,14 +20,15 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace mako68::testing {
 
-// The source tree from CTest's environment, or the one this test was built from.
-inline QString DeliveredSqlDir() {
+// The SQL of a delivered file (system.lib, model.lib, TCP柜类.mdb, ...) in the source tree from
+// CTest's environment, or the one this test was built from.
+inline QString DeliveredSqlDir(const QString& file = QStringLiteral("system.lib")) {
     const QString source = qEnvironmentVariable("MAKO68_SOURCE_DIR", MAKO68_BUILT_SOURCE_DIR);
-    return source + QStringLiteral("/data/db/system.lib");
+    return source + QStringLiteral("/data/db/") + file;
 }
 
-// Writes the delivered task database to `path`; false (with the reason in `error`) on failure.
-inline bool MakeDeliveredTaskDb(const QString& path, QString* error = nullptr) {
+// Writes the delivered database `file` to `path`; false (with the reason in `error`) on failure.
+inline bool MakeDeliveredDb(const QString& path, const QString& file, QString* error = nullptr) {
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
         if (error) *error = QStringLiteral("cannot create ") + path;
@@ -35,7 +36,7 @@ inline bool MakeDeliveredTaskDb(const QString& path, QString* error = nullptr) {
         return false;
     }
     bool ok = true;
-    const QDir dir(DeliveredSqlDir());
+    const QDir dir(DeliveredSqlDir(file));
     const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     ok = !files.isEmpty();
     for (const QString& name : files) {
@@ -51,6 +52,11 @@ inline bool MakeDeliveredTaskDb(const QString& path, QString* error = nullptr) {
     }
     sqlite3_close(db);
     return ok;
+}
+
+// Writes the delivered task database to `path`; false (with the reason in `error`) on failure.
+inline bool MakeDeliveredTaskDb(const QString& path, QString* error = nullptr) {
+    return MakeDeliveredDb(path, QStringLiteral("system.lib"), error);
 }
 
 // A test on a fresh delivered task database, open as db_.

@@ -69,9 +69,10 @@ CREATE TABLE Temp0 (
     名称 VARCHAR(24)
 );
 
--- The structure of a product's parts table in a product category file.
+-- The structure of a product's parts table in a product category file. 序号 numbers itself as
+-- rows are typed.
 CREATE TABLE TempCL (
-    序号 INTEGER,
+    序号 INTEGER PRIMARY KEY,
     长度 INTEGER,
     宽度 INTEGER,
     数量 INTEGER,

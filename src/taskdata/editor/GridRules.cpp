@@ -40,12 +40,12 @@ EnterDirection ToggledDirection(EnterDirection direction) {
     return direction == EnterDirection::Right ? EnterDirection::Down : EnterDirection::Right;
 }
 
-GridCell CellAfterEnter(GridCell from, EnterDirection direction, int rows) {
+GridCell CellAfterEnter(GridCell from, EnterDirection direction, int rows, int columns) {
     const int lastRow = rows > 0 ? rows - 1 : 0;
     if (direction == EnterDirection::Down) {
         return {std::min(from.row + 1, lastRow), from.column};
     }
-    if (from.column + 1 < kPartsColumns) return {from.row, from.column + 1};
+    if (from.column + 1 < columns) return {from.row, from.column + 1};
     if (from.row < lastRow) return {from.row + 1, kColSerial};
     return from;
 }

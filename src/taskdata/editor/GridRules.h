@@ -16,7 +16,16 @@ enum PartsColumn : int {
     kColGrain = 4,     // 定向
     kColName = 5,      // 名称
     kPartsColumns = 6,
+    // A product table goes on with the material of its parts.
+    kColThickness = 6,  // 厚度
+    kColMaterial = 7,   // 材料
+    kProductColumns = 8,
 };
+
+// Whether a column holds text (the name or the material) rather than a number.
+inline bool IsTextColumn(int column) {
+    return column == kColName || column == kColMaterial;
+}
 
 // What a character typed into a cell of `column` turns into.
 struct TypedCharacter {
@@ -36,9 +45,11 @@ struct GridCell {
     int column = 0;
     bool operator==(const GridCell&) const = default;
 };
-// The cell after Enter in a grid of `rows` rows (the blank append row included). Moving right
-// past the name column wraps to the next row, so a whole list can be typed without the mouse.
-GridCell CellAfterEnter(GridCell from, EnterDirection direction, int rows);
+// The cell after Enter in a grid of `rows` rows (the blank append row included) and `columns`
+// columns. Moving right past the last column wraps to the next row, so a whole list can be typed
+// without the mouse.
+GridCell CellAfterEnter(GridCell from, EnterDirection direction, int rows,
+                        int columns = kPartsColumns);
 
 // Status text while a cell of `column` is edited. The sheet length and width come from the
 // material boxes as the user sees them.

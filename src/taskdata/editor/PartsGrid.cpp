@@ -70,8 +70,8 @@ void PartsGrid::MoveAfterEnter() {
     if (!model()) return;
     const QModelIndex current = currentIndex();
     if (!current.isValid()) return;
-    const GridCell next =
-        CellAfterEnter({current.row(), current.column()}, direction_, model()->rowCount());
+    const GridCell next = CellAfterEnter({current.row(), current.column()}, direction_,
+                                         model()->rowCount(), model()->columnCount());
     setCurrentIndex(model()->index(next.row, next.column));
 }
 
@@ -197,7 +197,7 @@ QWidget* PartsCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
                                          const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     // Number columns take keystrokes only; an input method would slip past the typing rule.
-    if (editor && index.column() != kColName) {
+    if (editor && !IsTextColumn(index.column())) {
         editor->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
     return editor;

@@ -21,24 +21,47 @@ const QString kLeftOutTip = QStringLiteral("此行未参与计算：数据不完
 }  // namespace
 
 std::optional<QVariant> PartsCellValue(int column, const QString& text) {
-    if (column == kColName) return QVariant(text);
+    if (IsTextColumn(column)) return QVariant(text);
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return QVariant();
     bool ok = false;
     const double value = trimmed.toDouble(&ok);
     if (!ok) return std::nullopt;
+    if (column == kColThickness) return QVariant(value);
     return QVariant::fromValue<qint64>(RoundHalfEven(value));
 }
 
 PartsTableModel::PartsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+PartsTableModel::PartsTableModel(int columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(std::clamp(columns, 1, int{kProductColumns})) {}
+
 bool PartsTableModel::Open(const QSqlDatabase& db, const QString& table, int descendingColumn) {
+    return OpenSorted(db, table, descendingColumn, Qt::DescendingOrder);
+}
+
+bool PartsTableModel::OpenSorted(const QSqlDatabase& db, const QString& table, int column,
+                                 Qt::SortOrder order) {
+    sortColumn_ = column >= 0 && column < columns_ ? column : -1;
+    sortOrder_ = order;
+    filter_.clear();
+    filterValues_.clear();
+    return Read(db, table);
+}
+
+bool PartsTableModel::OpenFiltered(const QSqlDatabase& db, const QString& table,
+                                   const QString& where, const QVariantList& values) {
+    sortColumn_ = -1;
+    filter_ = where;
+    filterValues_ = values;
+    return Read(db, table);
+}
+
+bool PartsTableModel::Read(const QSqlDatabase& db, const QString& table) {
     beginResetModel();
     if (table != table_) leftOut_.clear();
     db_ = db;
     table_ = table;
-    descendingColumn_ =
-        descendingColumn >= 0 && descendingColumn < kPartsColumns ? descendingColumn : -1;
     rows_.clear();
     fields_.clear();
     const bool ok = !table_.isEmpty() && ReadRows(rows_, fields_);
@@ -51,7 +74,7 @@ bool PartsTableModel::Open(const QSqlDatabase& db, const QString& table, int des
 }
 
 bool PartsTableModel::Reopen() {
-    return Open(db_, table_, descendingColumn_);
+    return Read(db_, table_);
 }
 
 void PartsTableModel::Close() {
@@ -72,23 +95,27 @@ bool PartsTableModel::ReadRows(std::vector<Row>& rows, QStringList& fields) cons
         return false;
     }
     const QSqlRecord record = columns.record();
-    if (record.count() < kPartsColumns) return false;
-    for (int c = 0; c < kPartsColumns; ++c) fields.append(record.fieldName(c));
+    if (record.count() < columns_) return false;
+    for (int c = 0; c < columns_; ++c) fields.append(record.fieldName(c));
 
     QString sql = QStringLiteral("SELECT rowid, * FROM ") + Quote(table_);
-    if (descendingColumn_ >= 0) {
-        sql += QStringLiteral(" ORDER BY ") + Quote(fields.at(descendingColumn_)) +
-               QStringLiteral(" DESC, rowid");
+    if (!filter_.isEmpty()) sql += QStringLiteral(" WHERE ") + filter_;
+    if (sortColumn_ >= 0) {
+        sql += QStringLiteral(" ORDER BY ") + Quote(fields.at(sortColumn_)) +
+               (sortOrder_ == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString()) +
+               QStringLiteral(", rowid");
     } else {
         sql += QStringLiteral(" ORDER BY rowid");
     }
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    if (!query.exec(sql)) return false;
+    if (!query.prepare(sql)) return false;
+    for (const QVariant& value : filterValues_) query.addBindValue(value);
+    if (!query.exec()) return false;
     while (query.next()) {
         Row row;
         row.rowid = query.value(0).toLongLong();
-        for (int c = 0; c < kPartsColumns; ++c) row.values[c] = query.value(c + 1);
+        for (int c = 0; c < columns_; ++c) row.values[c] = query.value(c + 1);
         rows.push_back(std::move(row));
     }
     return true;
@@ -101,7 +128,7 @@ bool PartsTableModel::ReadRow(qint64 rowid, Row& row) const {
     query.addBindValue(rowid);
     if (!query.exec() || !query.next()) return false;
     row.rowid = rowid;
-    for (int c = 0; c < kPartsColumns; ++c) row.values[c] = query.value(c + 1);
+    for (int c = 0; c < columns_; ++c) row.values[c] = query.value(c + 1);
     return true;
 }
 
@@ -110,7 +137,7 @@ QString PartsTableModel::FieldName(int column) const {
 }
 
 QVariant PartsTableModel::Value(int row, int column) const {
-    if (row < 0 || row >= RecordCount() || column < 0 || column >= kPartsColumns) return {};
+    if (row < 0 || row >= RecordCount() || column < 0 || column >= columns_) return {};
     return rows_[row].values[column];
 }
 
@@ -120,7 +147,7 @@ int PartsTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int PartsTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kPartsColumns;
+    return parent.isValid() ? 0 : columns_;
 }
 
 QVariant PartsTableModel::data(const QModelIndex& index, int role) const {
@@ -131,7 +158,7 @@ QVariant PartsTableModel::data(const QModelIndex& index, int role) const {
     const QVariant value = Value(index.row(), index.column());
     if (value.isNull()) return QString();
     // Whole numbers stored as reals still read as whole numbers.
-    if (index.column() != kColName && value.typeId() == QMetaType::Double) {
+    if (!IsTextColumn(index.column()) && value.typeId() == QMetaType::Double) {
         const double d = value.toDouble();
         if (d == static_cast<double>(static_cast<qint64>(d))) return QString::number(qint64(d));
     }
@@ -159,14 +186,22 @@ bool PartsTableModel::WriteCell(int row, int column, const QVariant& value) {
     if (!query.exec()) return false;
     ReadRow(rows_[row].rowid, rows_[row]);
     leftOut_.erase(rows_[row].rowid);
-    emit dataChanged(index(row, 0), index(row, kPartsColumns - 1));
+    emit dataChanged(index(row, 0), index(row, columns_ - 1));
     return true;
 }
 
 bool PartsTableModel::AppendRecord(int column, const QVariant& value) {
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral("INSERT INTO ") + Quote(table_) + QStringLiteral(" (") +
-                  Quote(fields_.at(column)) + QStringLiteral(") VALUES (?)"));
+    if (autoSerial_ && column != kColSerial) {
+        const QString serial = Quote(fields_.at(kColSerial));
+        query.prepare(QStringLiteral("INSERT INTO ") + Quote(table_) + QStringLiteral(" (") +
+                      serial + QStringLiteral(", ") + Quote(fields_.at(column)) +
+                      QStringLiteral(") VALUES ((SELECT coalesce(max(") + serial +
+                      QStringLiteral("), 0) + 1 FROM ") + Quote(table_) + QStringLiteral("), ?)"));
+    } else {
+        query.prepare(QStringLiteral("INSERT INTO ") + Quote(table_) + QStringLiteral(" (") +
+                      Quote(fields_.at(column)) + QStringLiteral(") VALUES (?)"));
+    }
     query.addBindValue(value);
     if (!query.exec()) return false;
     Row row;
@@ -177,7 +212,7 @@ bool PartsTableModel::AppendRecord(int column, const QVariant& value) {
     beginInsertRows({}, at + 1, at + 1);
     rows_.push_back(std::move(row));
     endInsertRows();
-    emit dataChanged(index(at, 0), index(at, kPartsColumns - 1));
+    emit dataChanged(index(at, 0), index(at, columns_ - 1));
     emit headerDataChanged(Qt::Vertical, at, at + 1);
     emit RecordAdded();
     return true;
@@ -205,12 +240,13 @@ int PartsTableModel::DeleteRows(std::vector<int> rows) {
 
 Qt::ItemFlags PartsTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
+    if (index.column() == readOnlyColumn_) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
 void PartsTableModel::SetLeftOutRows(const std::vector<qint64>& rowids) {
     leftOut_ = std::set<qint64>(rowids.begin(), rowids.end());
-    if (RecordCount() > 0) emit dataChanged(index(0, 0), index(RecordCount(), kPartsColumns - 1));
+    if (RecordCount() > 0) emit dataChanged(index(0, 0), index(RecordCount(), columns_ - 1));
 }
 
 bool PartsTableModel::IsLeftOut(int row) const {
@@ -218,13 +254,13 @@ bool PartsTableModel::IsLeftOut(int row) const {
 }
 
 void PartsTableModel::SetHeading(int column, const QString& text) {
-    if (column < 0 || column >= kPartsColumns) return;
+    if (column < 0 || column >= columns_) return;
     headings_[column] = text;
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void PartsTableModel::SetColumnAlignment(int column, Qt::Alignment alignment) {
-    if (column < 0 || column >= kPartsColumns) return;
+    if (column < 0 || column >= columns_) return;
     alignments_[column] = static_cast<int>(alignment);
     if (RecordCount() > 0) emit dataChanged(index(0, column), index(RecordCount(), column));
 }
@@ -235,7 +271,7 @@ QVariant PartsTableModel::headerData(int section, Qt::Orientation orientation, i
         // The row head marks the blank row where a new part is typed.
         return IsAppendRow(section) ? QStringLiteral("*") : QString();
     }
-    if (section < 0 || section >= kPartsColumns) return {};
+    if (section < 0 || section >= columns_) return {};
     return headings_[section].isEmpty() ? FieldName(section) : headings_[section];
 }
 

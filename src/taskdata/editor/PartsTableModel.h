@@ -1,10 +1,11 @@
 #pragma once
 // The rows of one parts table as the grid `Dg` shows them (the data source `DbLj`): six columns
 // in field order plus one blank row at the bottom where a new part is typed. Every accepted edit
-// is written to the table at once, so nothing is pending when the grid loses the focus.
+// is written to the table at once, so nothing is pending when the grid loses the focus. A product
+// table is the same with eight columns (the parts' thickness and material follow the name).
 //
-// Rows are addressed by SQLite's rowid; a descending view by one column re-reads the same rows
-// in another order and edits them in place.
+// Rows are addressed by SQLite's rowid; a view ordered by one column, or narrowed by a filter,
+// re-reads the same rows and edits them in place.
 
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
@@ -22,17 +23,30 @@ class PartsTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit PartsTableModel(QObject* parent = nullptr);
+    // A model of the first `columns` fields (kPartsColumns or kProductColumns).
+    explicit PartsTableModel(int columns, QObject* parent = nullptr);
 
-    // "Select * from <table>", or ordered by `descendingColumn` largest first when it is 0..5.
-    // Returns false (and shows no rows) when the table cannot be read.
+    // "Select * from <table>", or ordered by `descendingColumn` largest first when it is a column
+    // of the model. Returns false (and shows no rows) when the table cannot be read.
     bool Open(const QSqlDatabase& db, const QString& table, int descendingColumn = -1);
+    // The table ordered by one column, rows of equal value in table order.
+    bool OpenSorted(const QSqlDatabase& db, const QString& table, int column, Qt::SortOrder order);
+    // The rows of the table that pass `where` (an SQL condition whose values are bound in order),
+    // in table order. Re-opening keeps the filter; Open and OpenSorted drop it.
+    bool OpenFiltered(const QSqlDatabase& db, const QString& table, const QString& where,
+                      const QVariantList& values);
     // Re-reads the table in its present order.
     bool Reopen();
     void Close();
 
     QString TableName() const { return table_; }
     QSqlDatabase Database() const { return db_; }
-    int DescendingColumn() const { return descendingColumn_; }
+    int DescendingColumn() const { return sortOrder_ == Qt::DescendingOrder ? sortColumn_ : -1; }
+    // A column the user cannot edit (a serial the table numbers itself).
+    void SetReadOnlyColumn(int column) { readOnlyColumn_ = column; }
+    // A row typed into the blank row gets the next 序号 (one above the largest), whatever the
+    // table's own default is.
+    void SetAutoSerial(bool on) { autoSerial_ = on; }
     int RecordCount() const { return static_cast<int>(rows_.size()); }
     bool IsAppendRow(int row) const { return row == RecordCount(); }
     QString FieldName(int column) const;
@@ -66,25 +80,33 @@ signals:
 private:
     struct Row {
         qint64 rowid = 0;
-        std::array<QVariant, kPartsColumns> values;
+        std::array<QVariant, kProductColumns> values;
     };
     bool ReadRows(std::vector<Row>& rows, QStringList& fields) const;
     bool ReadRow(qint64 rowid, Row& row) const;
     bool WriteCell(int row, int column, const QVariant& value);
     bool AppendRecord(int column, const QVariant& value);
+    bool Read(const QSqlDatabase& db, const QString& table);
 
+    int columns_ = kPartsColumns;
     QSqlDatabase db_;
     QString table_;
-    int descendingColumn_ = -1;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    QString filter_;
+    QVariantList filterValues_;
+    int readOnlyColumn_ = -1;
+    bool autoSerial_ = false;
     QStringList fields_;
     std::vector<Row> rows_;
     std::set<qint64> leftOut_;
-    std::array<QString, kPartsColumns> headings_;
-    std::array<QVariant, kPartsColumns> alignments_;
+    std::array<QString, kProductColumns> headings_;
+    std::array<QVariant, kProductColumns> alignments_;
 };
 
 // The value a cell edit stores: numeric columns take a whole number (halves to even) or
-// nothing for an empty text, and refuse text that is not a number; the name is kept as typed.
+// nothing for an empty text, and refuse text that is not a number; the thickness keeps its
+// fraction; the name and the material are kept as typed.
 // Returns nothing when the edit is refused; an invalid QVariant stores NULL.
 std::optional<QVariant> PartsCellValue(int column, const QString& text);
 

@@ -1,0 +1,14 @@
+-- Product category 柜类 (cabinets): one table per product, the parts of one set each, in the
+-- field order of a product table. 序号 numbers itself as rows are typed.
+CREATE TABLE "地柜800" (
+    序号 INTEGER PRIMARY KEY, 长度 INTEGER, 宽度 INTEGER, 数量 INTEGER, 定向 INTEGER,
+    名称 VARCHAR(24), 厚度 REAL, 材料 VARCHAR(16)
+);
+CREATE TABLE "吊柜800" (
+    序号 INTEGER PRIMARY KEY, 长度 INTEGER, 宽度 INTEGER, 数量 INTEGER, 定向 INTEGER,
+    名称 VARCHAR(24), 厚度 REAL, 材料 VARCHAR(16)
+);
+CREATE TABLE "衣柜1200" (
+    序号 INTEGER PRIMARY KEY, 长度 INTEGER, 宽度 INTEGER, 数量 INTEGER, 定向 INTEGER,
+    名称 VARCHAR(24), 厚度 REAL, 材料 VARCHAR(16)
+);
