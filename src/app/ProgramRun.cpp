@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/SettingsHelpWindows.h"
 #include "app/fMain.h"
 #include "app/frmSplash.h"
 #include "app/storage/WorkFiles.h"
@@ -47,6 +48,7 @@ std::unique_ptr<ProgramRun> ProgramRun::Start(const QString& folder, Prompts& pr
     run->splash_ = std::make_unique<frmSplash>();
     run->main_ = new fMain(paths, prompts, run->splash_.get());
     run->main_->Load();
+    new SettingsHelpWindows(*run->main_);
     run->splash_->SetMainWindow(run->main_);
     connect(run->main_, &fMain::Ended, run.get(), [r = run.get()] {
         r->splash_->hide();

@@ -115,6 +115,8 @@ public:
     void SetCommand(MainCommand command, std::function<void()> handler);
     // The plan no longer matches the task or the parameters.
     void MarkPlanStale();
+    // The frame colours of the settings changed: every page wears them from its next repaint.
+    void RepaintFrames();
     // Opens the adjustment window (after the plan has been made current where needed).
     void SetAdjustWindow(std::function<void()> open) { adjustWindow_ = std::move(open); }
 

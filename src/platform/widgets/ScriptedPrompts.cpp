@@ -6,6 +6,7 @@ void ScriptedPrompts::Clear() {
     messageAnswers_.clear();
     inputAnswers_.clear();
     colourAnswers_.clear();
+    printerAnswers_.clear();
     asked_.clear();
 }
 
@@ -39,6 +40,16 @@ std::optional<QColor> ScriptedPrompts::ChooseColour(QWidget*, const QColor&) {
     const std::optional<QColor> answer = colourAnswers_.front();
     colourAnswers_.pop_front();
     return answer;
+}
+
+std::optional<QString> ScriptedPrompts::ChoosePrinter(QWidget*, const QString& current) {
+    asked_.push_back({Asked::Kind::Printer, QString(), current, PromptButtons::OkCancel});
+    if (printerAnswers_.empty()) return std::nullopt;
+    const bool given = printerAnswers_.front().has_value();
+    const QString name = given ? *printerAnswers_.front() : QString();
+    printerAnswers_.pop_front();
+    if (!given) return std::nullopt;
+    return name;
 }
 
 }  // namespace mako68

@@ -1,0 +1,135 @@
+#include "app/SettingsHelpWindows.h"
+
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QRandomGenerator>
+#include <memory>
+
+#include "app/fMain.h"
+#include "app/panes/SidePane.h"
+#include "periphery/WindowFrame.h"
+#include "periphery/frmAbout.h"
+#include "periphery/frmHelp.h"
+#include "periphery/frmTip.h"
+#include "periphery/frmWebLx.h"
+#include "settings/frmConfig.h"
+
+namespace mako68 {
+
+namespace {
+
+// The printer the print commands use; empty for the system's default printer.
+QString& ChosenPrinterName() {
+    static QString name;
+    return name;
+}
+QString ChosenPrinter() {
+    return ChosenPrinterName();
+}
+void SetChosenPrinter(const QString& name) {
+    ChosenPrinterName() = name;
+}
+
+// Opens `window` over the main window, or brings the open one to the front.
+template <typename Window, typename Make>
+Window* ShowOnce(QPointer<Window>& window, fMain& main, Make make) {
+    if (!window) {
+        window = make();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        CentreOver(window, &main);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace
+
+SettingsHelpWindows::SettingsHelpWindows(fMain& main) : QObject(&main), main_(main) {
+    main.SetCommand(MainCommand::Settings, [this] { OpenConfig(); });
+    main.SetCommand(MainCommand::PrinterSetup, [this] { ChoosePrinter(); });
+    main.SetCommand(MainCommand::Help, [this] { OpenHelp(); });
+    main.SetCommand(MainCommand::Tips, [this] { OpenTip(); });
+    main.SetCommand(MainCommand::About, [this] { OpenAbout(); });
+    main.SetCommand(MainCommand::WebPage, [this] { OpenWeb(); });
+    // The windows go before the working copy does.
+    connect(&main, &fMain::Quitting, this, [this] {
+        for (QWidget* window : std::initializer_list<QWidget*>{config_, tip_, about_, help_, web_}) {
+            if (window) window->close();
+        }
+    });
+}
+
+frmConfig* SettingsHelpWindows::Config() const {
+    return config_;
+}
+frmTip* SettingsHelpWindows::Tip() const {
+    return tip_;
+}
+frmAbout* SettingsHelpWindows::About() const {
+    return about_;
+}
+frmHelp* SettingsHelpWindows::Help() const {
+    return help_;
+}
+frmWebLx* SettingsHelpWindows::Web() const {
+    return web_;
+}
+
+QString SettingsHelpWindows::HelpFile(const QString& name) const {
+    return main_.Paths().folder + QStringLiteral("/help/") + name;
+}
+
+void SettingsHelpWindows::OpenConfig() {
+    ShowOnce(config_, main_, [this] {
+        auto* window = new frmConfig(
+            ConfigContext{main_.Settings(), main_.WorkDb(), main_.prompts(), main_.PhelpS(),
+                          &ChosenPrinter, &SetChosenPrinter, [] { return QFontDatabase::families(); }},
+            &main_);
+        connect(window, &frmConfig::FrameColorsChanged, &main_, &fMain::RepaintFrames);
+        return window;
+    });
+}
+
+void SettingsHelpWindows::ChoosePrinter() {
+    if (const std::optional<QString> chosen = main_.prompts().ChoosePrinter(&main_, ChosenPrinter())) {
+        SetChosenPrinter(*chosen);
+    }
+}
+
+void SettingsHelpWindows::OpenTip() {
+    ShowOnce(tip_, main_, [this] {
+        auto generator = std::make_shared<QRandomGenerator>(
+            static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+        return new frmTip(HelpFile(QStringLiteral("Help_Day")),
+                          static_cast<WinColor>(main_.Settings().FrameColorA),
+                          static_cast<WinColor>(main_.Settings().FrameColorB),
+                          [generator] { return generator->generateDouble(); }, &main_);
+    });
+}
+
+void SettingsHelpWindows::OpenAbout() {
+    ShowOnce(about_, main_, [this] {
+        return new frmAbout(fMain::ApplicationTitle(),
+                            AboutVersion{MAKO68_VERSION_MAJOR, MAKO68_VERSION_MINOR,
+                                         MAKO68_VERSION_PATCH},
+                            static_cast<WinColor>(main_.Settings().FrameColorA),
+                            static_cast<WinColor>(main_.Settings().FrameColorB), &main_);
+    });
+}
+
+void SettingsHelpWindows::OpenHelp() {
+    ShowOnce(help_, main_, [this] {
+        return new frmHelp(HelpFile(QStringLiteral("HelpSysm.htm")),
+                           static_cast<WinColor>(main_.Settings().FrameColorA),
+                           static_cast<WinColor>(main_.Settings().FrameColorB), &main_);
+    });
+}
+
+void SettingsHelpWindows::OpenWeb() {
+    ShowOnce(web_, main_,
+             [this] { return new frmWebLx(HelpFile(QStringLiteral("Contact.htm")), &main_); });
+}
+
+}  // namespace mako68

@@ -1,0 +1,25 @@
+#include "periphery/WindowFrame.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace mako68 {
+
+void SetUpSmallWindow(QWidget* window, const QSize& client) {
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    window->setFixedSize(client);
+}
+
+void CentreOver(QWidget* window, const QWidget* over) {
+    QRect area;
+    if (over && over->isVisible()) {
+        area = over->frameGeometry();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    if (area.isValid()) window->move(area.center() - window->rect().center());
+}
+
+}  // namespace mako68
