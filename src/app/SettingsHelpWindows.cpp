@@ -12,23 +12,12 @@
 #include "periphery/frmHelp.h"
 #include "periphery/frmTip.h"
 #include "periphery/frmWebLx.h"
+#include "settings/PrinterPane.h"
 #include "settings/frmConfig.h"
 
 namespace mako68 {
 
 namespace {
-
-// The printer the print commands use; empty for the system's default printer.
-QString& ChosenPrinterName() {
-    static QString name;
-    return name;
-}
-QString ChosenPrinter() {
-    return ChosenPrinterName();
-}
-void SetChosenPrinter(const QString& name) {
-    ChosenPrinterName() = name;
-}
 
 // Opens `window` over the main window, or brings the open one to the front.
 template <typename Window, typename Make>
@@ -85,7 +74,9 @@ void SettingsHelpWindows::OpenConfig() {
     ShowOnce(config_, main_, [this] {
         auto* window = new frmConfig(
             ConfigContext{main_.Settings(), main_.WorkDb(), main_.prompts(), main_.PhelpS(),
-                          &ChosenPrinter, &SetChosenPrinter, [] { return QFontDatabase::families(); }},
+                          [this] { return chosenPrinter_; },
+                          [this](const QString& name) { chosenPrinter_ = name; },
+                          [] { return QFontDatabase::families(); }},
             &main_);
         connect(window, &frmConfig::FrameColorsChanged, &main_, &fMain::RepaintFrames);
         return window;
@@ -93,8 +84,9 @@ void SettingsHelpWindows::OpenConfig() {
 }
 
 void SettingsHelpWindows::ChoosePrinter() {
-    if (const std::optional<QString> chosen = main_.prompts().ChoosePrinter(&main_, ChosenPrinter())) {
-        SetChosenPrinter(*chosen);
+    if (const std::optional<QString> chosen = main_.prompts().ChoosePrinter(&main_, chosenPrinter_)) {
+        chosenPrinter_ = *chosen;
+        if (config_) config_->PicturePane()->ShowPrinter(chosenPrinter_);
     }
 }
 
