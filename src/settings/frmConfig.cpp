@@ -105,6 +105,9 @@ void frmConfig::BuildMenu() {
         auto* button = new QPushButton(QString::fromUtf16(item.caption), pedMenu_);
         button->setObjectName(QStringLiteral("ComSet(%1)").arg(item.index));
         button->setMinimumHeight(36);
+        // The button of the pane in front stays pressed.
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
         const int index = item.index;
         connect(button, &QPushButton::clicked, this, [this, index] { ComSet(index); });
         layout->addWidget(button);
@@ -130,6 +133,9 @@ void frmConfig::ComSet(int index) {
     if (ConfigPane* pane = PedP(index)) {
         pane->show();
         pane->raise();
+    }
+    if (auto* button = pedMenu_->findChild<QPushButton*>(QStringLiteral("ComSet(%1)").arg(index))) {
+        button->setChecked(true);
     }
     switch (index) {
         case 0:
