@@ -12,6 +12,7 @@
 #include "periphery/frmHelp.h"
 #include "periphery/frmTip.h"
 #include "periphery/frmWebLx.h"
+#include "printing/widgets/PrintOutput.h"
 #include "settings/PrinterPane.h"
 #include "settings/frmConfig.h"
 
@@ -74,8 +75,7 @@ void SettingsHelpWindows::OpenConfig() {
     ShowOnce(config_, main_, [this] {
         auto* window = new frmConfig(
             ConfigContext{main_.Settings(), main_.WorkDb(), main_.prompts(), main_.PhelpS(),
-                          [this] { return chosenPrinter_; },
-                          [this](const QString& name) { chosenPrinter_ = name; },
+                          &ChosenPrinter, &SetChosenPrinter,
                           [] { return QFontDatabase::families(); }},
             &main_);
         connect(window, &frmConfig::FrameColorsChanged, &main_, &fMain::RepaintFrames);
@@ -84,9 +84,9 @@ void SettingsHelpWindows::OpenConfig() {
 }
 
 void SettingsHelpWindows::ChoosePrinter() {
-    if (const std::optional<QString> chosen = main_.prompts().ChoosePrinter(&main_, chosenPrinter_)) {
-        chosenPrinter_ = *chosen;
-        if (config_) config_->PicturePane()->ShowPrinter(chosenPrinter_);
+    if (const std::optional<QString> chosen = main_.prompts().ChoosePrinter(&main_, ChosenPrinter())) {
+        SetChosenPrinter(*chosen);
+        if (config_) config_->PicturePane()->ShowPrinter(*chosen);
     }
 }
 

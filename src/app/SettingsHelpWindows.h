@@ -42,8 +42,6 @@ private:
     QString HelpFile(const QString& name) const;
 
     fMain& main_;
-    // The printer the print commands use; empty for the system's default printer.
-    QString chosenPrinter_;
     QPointer<frmConfig> config_;
     QPointer<frmTip> tip_;
     QPointer<frmAbout> about_;

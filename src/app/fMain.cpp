@@ -14,6 +14,7 @@
 #include "app/PlanPages.h"
 #include "app/panes/MainToolbar.h"
 #include "app/storage/WorkFiles.h"
+#include "printing/widgets/PanelPrintCommands.h"
 #include "taskdata/DefaultTask.h"
 #include "taskdata/TaskDatabase.h"
 #include "taskdata/TaskSchema.h"

@@ -27,6 +27,7 @@
 #include "platform/DataControl.h"
 #include "platform/Database.h"
 #include "platform/widgets/Prompts.h"
+#include "printing/PrintSet.h"
 
 class QLabel;
 class QStackedWidget;
@@ -40,6 +41,7 @@ class CalcController;
 class DataPage;
 class DiagramPage;
 class MainToolbar;
+class PanelPrintCommands;
 class PlanListPage;
 class PlanPages;
 class ProgressPanel;
@@ -115,6 +117,8 @@ public:
     void SetCommand(MainCommand command, std::function<void()> handler);
     // The plan no longer matches the task or the parameters.
     void MarkPlanStale();
+    // What a print command prints from at this moment: the plan, the task and the settings.
+    PrintInputs CurrentPrintInputs();
     // The frame colours of the settings changed: every page wears them from its next repaint.
     void RepaintFrames();
     // Opens the adjustment window (after the plan has been made current where needed).
@@ -145,6 +149,8 @@ private:
     void OpenDataSources();
     void BuildPages();
     void BuildPlanPages();
+    // The print buttons of the diagram page and what they print from.
+    void BuildPrinting();
     void ConnectPages();
     void FollowTask(const QString& tabName);
     void RunControl(const QString& keyOrControl);
@@ -187,6 +193,7 @@ private:
     std::unique_ptr<PlanModel> plan_;
     std::unique_ptr<CalcController> calc_;
     std::unique_ptr<PlanPages> planPages_;
+    std::unique_ptr<PanelPrintCommands> printCommands_;
     PlanListPage* planListPage_ = nullptr;
     DiagramPage* diagramPage_ = nullptr;
 };

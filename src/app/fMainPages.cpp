@@ -153,6 +153,7 @@ void fMain::BuildPlanPages() {
             &QProgressBar::setValue);
     connect(quitCal_, &QToolButton::clicked, planPages_.get(), &PlanPages::quitCalc);
     SetPlanCommands(planPages_.get());
+    BuildPrinting();
 }
 
 std::array<QWidget*, 3> fMain::Overlays() const {

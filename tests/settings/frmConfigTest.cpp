@@ -9,11 +9,15 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <set>
 
 #include "ConfigWindowFixture.h"
+#include "app/CalcController.h"
 #include "app/panes/ClickablePicture.h"
 #include "app/panes/SidePane.h"
 #include "presentation/GradientPanel.h"
+#include "printing/PrintSet.h"
+#include "printing/RecordingSurface.h"
 #include "settings/CalcParamsPane.h"
 #include "settings/PrintFontsPane.h"
 #include "settings/PrinterPane.h"
@@ -94,13 +98,34 @@ TEST(frmConfig, FormatChangesActAtOnceAndOnlyOkStoresThem) {
     EXPECT_EQ(fixture.Stored(QStringLiteral("xtcx")).toInt(), storedWidth);
     EXPECT_EQ(fixture.Stored(QStringLiteral("zb")).toInt(), 0);
 
+    // The next printout of the plan list draws with the new width and without borders; with
+    // borders back on, its frames are twice as wide.
+    fMain& w = fixture.Window();
+    w.RunCommand(MainCommand::Calculate);
+    w.Calc()->waitForFinished();
+    QApplication::processEvents();
+    const auto printedWidths = [&w] {
+        RecordingSurface surface;
+        PrintDocuments(surface, {PrintedDocument::PlanList}, w.CurrentPrintInputs());
+        std::set<int> widths;
+        for (const RecordingSurface::Op& op : surface.Ops()) {
+            if (op.kind != RecordingSurface::Op::Kind::Text) widths.insert(op.width);
+        }
+        return widths;
+    };
+    EXPECT_TRUE(printedWidths().empty());
+    Click(config, "ComSet(1)");
+    Click(config, "BkYesNo");
+    Click(config, "ImgQuit");
+    EXPECT_EQ(printedWidths(), (std::set<int>{storedWidth + 5, 2 * (storedWidth + 5)}));
+
     Click(config, "ComSet(1)");
     EXPECT_EQ(Child<QScrollBar>(config, "XTCX")->value(), storedWidth + 5);
     Click(config, "PsetExit");
     EXPECT_EQ(config.ShownPane(), -1);
     EXPECT_EQ(fixture.Stored(QStringLiteral("xtcx")).toInt(), storedWidth + 5);
     EXPECT_EQ(fixture.Stored(QStringLiteral("zb")).toInt(), -1);
-    EXPECT_EQ(fixture.Stored(QStringLiteral("bkx")).toInt(), 0);
+    EXPECT_EQ(fixture.Stored(QStringLiteral("bkx")).toInt(), -1);
     EXPECT_TRUE(fixture.Prompts().asked().empty());
 }
 

@@ -7,3 +7,4 @@
 
 int RunPanelCommand(const std::vector<std::string>& args);
 int RunBarCommand(const std::vector<std::string>& args);
+int RunPrintCommand(const std::vector<std::string>& args);

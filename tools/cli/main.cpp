@@ -10,6 +10,7 @@ void PrintUsage() {
     std::fputs(
         "usage: mako68-cli panel TASK.json [--json]\n"
         "       mako68-cli bar TASK.json [--json]\n"
+        "       mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages]\n"
         "TASK.json may be '-' for standard input.\n",
         stderr);
 }
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "panel") return RunPanelCommand(args);
     if (command == "bar") return RunBarCommand(args);
+    if (command == "print") return RunPrintCommand(args);
     PrintUsage();
     return 2;
 }

@@ -1,0 +1,1 @@
+target_link_libraries(mako68-cli PRIVATE printing Qt6::Gui)
