@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/storage/SettingsStore.h"
+#include "printing/PrintFont.h"
 #include "settings/core/PrintFonts.h"
 #include "settings/core/SettingsTexts.h"
 
@@ -98,14 +99,13 @@ void PrintFontsPane::ShowFont(int box, const QString& name) {
     edit->setText(name);
     edit->setCursorPosition(0);
     if (installed_.isEmpty()) return;
-    // The name is shown in its own face; a face that is gone is shown, and printed, in a CJK
-    // face instead, and the box says so.
-    const QString face = InstalledFontOr(name, installed_);
-    QFont font = edit->font();
-    if (!face.isEmpty()) font.setFamily(face);
+    // The name is shown in the face the printout will use: its own, or for a face that is gone
+    // the CJK face printing puts in its place, and the box says so.
+    QFont font = PrintFont(name, edit->font().pointSizeF());
     edit->setFont(font);
-    const bool missing = face.compare(name, Qt::CaseInsensitive) != 0;
-    edit->setToolTip(missing ? MissingFontText(face) : QString());
+    const bool missing = FirstInstalled({name}, installed_).isEmpty();
+    edit->setToolTip(missing ? MissingFontText(FirstInstalled(font.families(), installed_))
+                             : QString());
     edit->setStyleSheet(missing ? QStringLiteral("color: #a00000;") : QString());
 }
 

@@ -14,25 +14,21 @@ TEST(PrintFonts, TheListDropsNamesNotBeginningAboveTheAtSign) {
     EXPECT_TRUE(PrintFontNames({}).isEmpty());
 }
 
-TEST(PrintFonts, AMissingFontFallsBackToACjkFace) {
-    const QStringList withNoto{"DejaVu Sans", "Noto Serif CJK SC", "Noto Sans CJK SC"};
-    const QStringList otherCjk{"DejaVu Sans", "Some CJK Face"};
+TEST(PrintFonts, FirstInstalledTakesTheInstalledSpelling) {
+    const QStringList installed{"DejaVu Sans", "Noto Serif CJK SC", "Noto Sans CJK SC"};
     const struct {
-        const char* name;
-        QStringList installed;
+        QStringList candidates;
         const char* expected;
     } cases[] = {
-        {"DejaVu Sans", withNoto, "DejaVu Sans"},
-        {"dejavu sans", withNoto, "DejaVu Sans"},  // the installed spelling
-        {"宋体", withNoto, "Noto Sans CJK SC"},
-        {"", withNoto, "Noto Sans CJK SC"},
-        {"宋体", otherCjk, "Some CJK Face"},
-        {"宋体", {"DejaVu Sans"}, ""},
+        {{"DejaVu Sans"}, "DejaVu Sans"},
+        {{"dejavu sans"}, "DejaVu Sans"},
+        {{"宋体", "Noto Sans CJK SC", "Noto Serif CJK SC"}, "Noto Sans CJK SC"},
+        {{"宋体", ""}, ""},
+        {{}, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(InstalledFontOr(QString::fromUtf8(c.name), c.installed),
-                  QString::fromUtf8(c.expected))
-            << c.name;
+        EXPECT_EQ(FirstInstalled(c.candidates, installed), QString::fromUtf8(c.expected))
+            << c.candidates.join(u',').toStdString();
     }
 }
 

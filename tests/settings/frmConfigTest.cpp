@@ -21,6 +21,8 @@
 #include "settings/CalcParamsPane.h"
 #include "settings/PrintFontsPane.h"
 #include "settings/PrinterPane.h"
+#include "printing/PrintFont.h"
+#include "settings/core/PrintFonts.h"
 #include "settings/core/SettingsTexts.h"
 #include "taskdata/editor/DataPage.h"
 
@@ -194,14 +196,22 @@ TEST(frmConfig, FontBoxesShowAStandInForAFontThatIsGone) {
     ConfigWindowFixture fixture;
     SysIni& settings = fixture.Window().Settings();
     settings.TitleFont = QStringLiteral("宋体");
-    const QStringList families{"Noto Sans CJK SC", "DejaVu Sans"};
+    settings.DigitFont = QStringLiteral("DejaVu Sans");
+    const QStringList families{"Noto Serif CJK SC", "Noto Sans CJK SC", "DejaVu Sans"};
     frmConfig config(ConfigContext{settings, fixture.Window().WorkDb(), fixture.Prompts(), nullptr,
                                    {}, {}, [&] { return families; }});
     Click(config, "ComSet(2)");
     QLineEdit* title = Child<QLineEdit>(config, "ZtBt");
     EXPECT_EQ(title->text(), QStringLiteral("宋体"));
-    EXPECT_EQ(title->font().family(), QStringLiteral("Noto Sans CJK SC"));
-    EXPECT_EQ(title->toolTip(), MissingFontText(QStringLiteral("Noto Sans CJK SC")));
+    // Shown in the face the printout uses in its place.
+    const QFont printed = PrintFont(QStringLiteral("宋体"), 10);
+    EXPECT_EQ(title->font().families(), printed.families());
+    EXPECT_EQ(title->toolTip(),
+              MissingFontText(FirstInstalled(printed.families(), families)));
+    EXPECT_FALSE(title->toolTip().contains(QStringLiteral("“”")));
+    QLineEdit* digits = Child<QLineEdit>(config, "ZtSz");
+    EXPECT_EQ(digits->font().families().value(0), QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(digits->toolTip().isEmpty());
 
     // No font at all: the system's message, once per click.
     frmConfig bare(ConfigContext{settings, fixture.Window().WorkDb(), fixture.Prompts(), nullptr,

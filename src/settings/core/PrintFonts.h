@@ -1,5 +1,5 @@
 #pragma once
-// Which font names the print fonts may take, and what stands in for a font that is gone.
+// Which font names the print fonts may take, and which installed face stands in for one.
 
 #include <QString>
 #include <QStringList>
@@ -10,11 +10,8 @@ namespace mako68 {
 // first character is not above "@" (the vertical-writing faces are named "@...").
 QStringList PrintFontNames(const QStringList& families);
 
-// `name` when it is among `installed` (letter case aside); otherwise the first CJK face that is
-// installed, so Chinese text never turns into boxes; empty when there is none at all.
-QString InstalledFontOr(const QString& name, const QStringList& installed);
-
-// The CJK faces tried in turn when a font is missing.
-const QStringList& CjkFallbackFonts();
+// The first of `candidates` that is among `installed`, in the installed spelling (letter case
+// aside); empty when none is.
+QString FirstInstalled(const QStringList& candidates, const QStringList& installed);
 
 }  // namespace mako68
