@@ -4,12 +4,20 @@
 
 #include <QSize>
 
+#include "platform/widgets/WinColor.h"
+
 class QWidget;
 
 namespace mako68 {
 
+class GradientPanel;
+
 // Makes `window` a fixed-size tool window of that client size.
 void SetUpSmallWindow(QWidget* window, const QSize& client);
+
+// Covers the whole client area of `window` with a panel banded from the outer frame colour at
+// its edge to the inner one nine pixels in; the window's controls go on it.
+GradientPanel* AddBanding(QWidget* window, const QString& name, WinColor colorA, WinColor colorB);
 
 // Centres `window` over `over` (the screen when `over` is null or hidden).
 void CentreOver(QWidget* window, const QWidget* over);

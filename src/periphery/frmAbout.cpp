@@ -35,12 +35,7 @@ frmAbout::frmAbout(const QString& applicationTitle, AboutVersion version, WinCol
     setWindowTitle(AboutCaption(applicationTitle));
     SetUpSmallWindow(this, kClientSize);
 
-    auto* banding = new GradientPanel(this);
-    banding->setObjectName(QStringLiteral("Banding"));
-    banding->setBoxGradient(true);
-    banding->setFrameColors(colorA, colorB);
-    banding->setBackground(ToQColor(banding->boxPanelColor()));
-    banding->setGeometry(rect());
+    GradientPanel* banding = AddBanding(this, QStringLiteral("Banding"), colorA, colorB);
 
     auto* layout = new QVBoxLayout(banding);
     layout->setContentsMargins(20, 16, 20, 14);

@@ -27,12 +27,7 @@ frmHelp::frmHelp(const QString& helpPage, WinColor colorA, WinColor colorB, QWid
     setWindowTitle(QStringLiteral("使用说明"));
     SetUpSmallWindow(this, kClientSize);
 
-    phelp_ = new GradientPanel(this);
-    phelp_->setObjectName(QStringLiteral("Phelp"));
-    phelp_->setBoxGradient(true);
-    phelp_->setFrameColors(colorA, colorB);
-    phelp_->setBackground(ToQColor(phelp_->boxPanelColor()));
-    phelp_->setGeometry(rect());
+    phelp_ = AddBanding(this, QStringLiteral("Phelp"), colorA, colorB);
 
     whelp_ = new QTextBrowser(phelp_);
     whelp_->setObjectName(QStringLiteral("WHelp"));

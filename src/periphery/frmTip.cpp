@@ -25,12 +25,7 @@ frmTip::frmTip(const QString& tipsFile, WinColor colorA, WinColor colorB, TipLis
     setWindowTitle(QStringLiteral("日积月累"));
     SetUpSmallWindow(this, kClientSize);
 
-    auto* banding = new GradientPanel(this);
-    banding->setObjectName(QStringLiteral("Banding"));
-    banding->setBoxGradient(true);
-    banding->setFrameColors(colorA, colorB);
-    banding->setBackground(ToQColor(banding->boxPanelColor()));
-    banding->setGeometry(rect());
+    GradientPanel* banding = AddBanding(this, QStringLiteral("Banding"), colorA, colorB);
 
     auto* outer = new QHBoxLayout(banding);
     outer->setContentsMargins(18, 16, 18, 16);

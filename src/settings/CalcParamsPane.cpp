@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -77,17 +76,8 @@ CalcParamsPane::CalcParamsPane(SidePane* twin, QWidget* parent)
 }
 
 void CalcParamsPane::Follow() {
-    const CalcParameters values = twin_ ? twin_->Parameters() : CalcParameters{};
-    const QSignalBlocker blockLevel(slid_);
-    const QSignalBlocker blockDeep(chkDeep_);
-    const QSignalBlocker blockScaling(chkScaling_);
-    const QSignalBlocker blockValue(hbfb_);
-    slid_->setValue(values.level);
-    chkDeep_->setChecked(values.deepSearch);
-    chkScaling_->setChecked(values.scalingEnabled);
-    hbfb_->setValue(values.scalingValue);
-    hbfb_->setToolTip(QString::number(values.scalingValue));
-    hbfb_->setVisible(values.scalingEnabled);
+    ShowParameters(slid_, chkDeep_, chkScaling_, hbfb_,
+                   twin_ ? twin_->Parameters() : CalcParameters{});
 }
 
 void CalcParamsPane::PassOn() {
