@@ -8,6 +8,7 @@ packages=(
     libgtest-dev
     fonts-noto-cjk poppler-utils
     xvfb xauth
+    dpkg-dev desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 
 #include "app/fMain.h"
 #include "app/panes/SidePane.h"
+#include "core/Version.h"
 #include "periphery/WindowFrame.h"
 #include "periphery/frmAbout.h"
 #include "periphery/frmHelp.h"
@@ -104,8 +105,7 @@ void SettingsHelpWindows::OpenTip() {
 void SettingsHelpWindows::OpenAbout() {
     ShowOnce(about_, main_, [this] {
         return new frmAbout(fMain::ApplicationTitle(),
-                            AboutVersion{MAKO68_VERSION_MAJOR, MAKO68_VERSION_MINOR,
-                                         MAKO68_VERSION_PATCH},
+                            AboutVersion{kVersionMajor, kVersionMinor, kVersionPatch},
                             static_cast<WinColor>(main_.Settings().FrameColorA),
                             static_cast<WinColor>(main_.Settings().FrameColorB), &main_);
     });

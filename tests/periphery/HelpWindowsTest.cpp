@@ -97,8 +97,7 @@ TEST(frmWebLx, APageThatLoadedStaysAndOneThatDidNotClosesAfterTheWait) {
         EXPECT_TRUE(web.Timer1().isActive());
         EXPECT_EQ(web.Loaded(), c.stays);
         web.Timer1().setInterval(1);  // the wait, shortened
-        QTest::qWait(30);
-        EXPECT_FALSE(web.Timer1().isActive());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !web.Timer1().isActive(); }, 5000));
         EXPECT_EQ(web.isVisible(), c.stays) << c.page.toStdString();
     }
 }

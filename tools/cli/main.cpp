@@ -4,15 +4,32 @@
 #include <vector>
 
 #include "Commands.h"
+#include "core/Version.h"
 
 namespace {
+constexpr const char* kUsage =
+    "usage: mako68-cli panel TASK.json [--json]\n"
+    "       mako68-cli bar TASK.json [--json]\n"
+    "       mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages]\n"
+    "       mako68-cli --help | --version\n"
+    "TASK.json may be '-' for standard input.\n";
+
 void PrintUsage() {
+    std::fputs(kUsage, stderr);
+}
+
+int PrintHelp() {
     std::fputs(
-        "usage: mako68-cli panel TASK.json [--json]\n"
-        "       mako68-cli bar TASK.json [--json]\n"
-        "       mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages]\n"
-        "TASK.json may be '-' for standard input.\n",
-        stderr);
+        "mako68-cli: cutting plans without a window, with the calculations of mako68.\n\n", stdout);
+    std::fputs(kUsage, stdout);
+    std::fputs(
+        "\n  panel   sheet cutting plan of a panel task\n"
+        "  bar     bar cutting plan of a bar task\n"
+        "  print   the printed documents of a panel task as one PDF\n"
+        "  --json  the plan as JSON instead of a table\n\n"
+        "Exit status: 0 success, 2 bad input. See mako68-cli(1).\n",
+        stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 }  // namespace
 
@@ -22,6 +39,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string command = argv[1];
+    if (command == "--help" || command == "-h") return PrintHelp();
+    if (command == "--version") {
+        std::printf("mako68-cli %s\n", mako68::kVersionText);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "panel") return RunPanelCommand(args);
     if (command == "bar") return RunBarCommand(args);
