@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -77,6 +79,10 @@ TEST(frmHelp, ShowsTheGuideInsideItsFramedPanel) {
     EXPECT_EQ(help.Phelp()->geometry(), help.rect());
     EXPECT_EQ(help.WHelp()->geometry(), QRect(8, 8, 592, 406));
     EXPECT_TRUE(help.WHelp()->toPlainText().contains(QStringLiteral("使用说明")));
+    // Every picture fits the view: the guide reads without scrolling sideways.
+    help.show();
+    QApplication::processEvents();
+    EXPECT_EQ(help.WHelp()->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(frmWebLx, APageThatLoadedStaysAndOneThatDidNotClosesAfterTheWait) {

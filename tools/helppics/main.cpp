@@ -18,10 +18,14 @@
 
 namespace {
 
-bool Save(QWidget* widget, const QString& folder, const char* name) {
+// Saves the widget, or only `part` of it.
+bool Save(QWidget* widget, const QString& folder, const char* name, const QRect& part = {}) {
     QApplication::processEvents();
     const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-    if (widget && widget->grab().save(path)) return true;
+    if (widget && widget->grab(part.isValid() ? part : QRect(QPoint(0, 0), QSize(-1, -1)))
+                      .save(path)) {
+        return true;
+    }
     std::fprintf(stderr, "mako68-helppics: cannot save %s\n", qPrintable(path));
     return false;
 }
@@ -51,7 +55,9 @@ int main(int argc, char** argv) {
     w.Load();
     w.show();
     bool ok = Save(&w, out, "main-window");
-    ok = Save(w.Tbar(), out, "toolbar") && ok;
+    // The toolbar's buttons without the empty rest of the bar.
+    const QRect buttons = w.Tbar()->childrenRect();
+    ok = Save(w.Tbar(), out, "toolbar", QRect(0, 0, buttons.right() + 6, w.Tbar()->height())) && ok;
     ok = Save(w.PhelpS(), out, "side-pane") && ok;
 
     w.RunCommand(MainCommand::Calculate);
