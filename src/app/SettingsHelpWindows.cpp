@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QFontDatabase>
+#include <QEvent>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <memory>
 
 #include "app/fMain.h"
@@ -21,7 +23,9 @@ namespace mako68 {
 
 namespace {
 
-// Opens `window` over the main window, or brings the open one to the front.
+// Opens `window` over the main window, or brings the open one to the front. The main window
+// takes the focus back when the menu that ran the command closes: the window is raised again
+// once that has happened.
 template <typename Window, typename Make>
 Window* ShowOnce(QPointer<Window>& window, fMain& main, Make make) {
     if (!window) {
@@ -32,6 +36,11 @@ Window* ShowOnce(QPointer<Window>& window, fMain& main, Make make) {
     window->show();
     window->raise();
     window->activateWindow();
+    QTimer::singleShot(0, window, [shown = QPointer<Window>(window)] {
+        if (!shown) return;
+        shown->raise();
+        shown->activateWindow();
+    });
     return window;
 }
 
@@ -44,12 +53,33 @@ SettingsHelpWindows::SettingsHelpWindows(fMain& main) : QObject(&main), main_(ma
     main.SetCommand(MainCommand::Tips, [this] { OpenTip(); });
     main.SetCommand(MainCommand::About, [this] { OpenAbout(); });
     main.SetCommand(MainCommand::WebPage, [this] { OpenWeb(); });
+    main.installEventFilter(this);
     // The windows go before the working copy does.
     connect(&main, &fMain::Quitting, this, [this] {
-        for (QWidget* window : std::initializer_list<QWidget*>{config_, tip_, about_, help_, web_}) {
-            if (window) window->close();
-        }
+        for (QWidget* window : OpenWindows()) window->close();
     });
+}
+
+QList<QWidget*> SettingsHelpWindows::OpenWindows() const {
+    QList<QWidget*> open;
+    for (QWidget* window : std::initializer_list<QWidget*>{config_, tip_, about_, help_, web_}) {
+        if (window) open << window;
+    }
+    return open;
+}
+
+void SettingsHelpWindows::RaiseOpenWindows() {
+    for (QWidget* window : OpenWindows()) {
+        if (window->isVisible()) window->raise();
+    }
+}
+
+bool SettingsHelpWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &main_ && event->type() == QEvent::ActivationChange &&
+        main_.isActiveWindow()) {
+        QTimer::singleShot(0, this, &SettingsHelpWindows::RaiseOpenWindows);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 frmConfig* SettingsHelpWindows::Config() const {

@@ -38,8 +38,15 @@ public:
     frmHelp* Help() const;
     frmWebLx* Web() const;
 
+protected:
+    // The main window raises itself when it is activated; these windows stay above it as the
+    // window system keeps a dialog above its parent.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QString HelpFile(const QString& name) const;
+    QList<QWidget*> OpenWindows() const;
+    void RaiseOpenWindows();
 
     fMain& main_;
     QPointer<frmConfig> config_;
