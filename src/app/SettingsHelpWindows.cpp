@@ -1,8 +1,8 @@
 #include "app/SettingsHelpWindows.h"
 
 #include <QDateTime>
-#include <QFontDatabase>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <memory>
@@ -75,8 +75,7 @@ void SettingsHelpWindows::RaiseOpenWindows() {
 }
 
 bool SettingsHelpWindows::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &main_ && event->type() == QEvent::ActivationChange &&
-        main_.isActiveWindow()) {
+    if (watched == &main_ && event->type() == QEvent::ActivationChange && main_.isActiveWindow()) {
         QTimer::singleShot(0, this, &SettingsHelpWindows::RaiseOpenWindows);
     }
     return QObject::eventFilter(watched, event);
@@ -104,18 +103,19 @@ QString SettingsHelpWindows::HelpFile(const QString& name) const {
 
 void SettingsHelpWindows::OpenConfig() {
     ShowOnce(config_, main_, [this] {
-        auto* window = new frmConfig(
-            ConfigContext{main_.Settings(), main_.WorkDb(), main_.prompts(), main_.PhelpS(),
-                          &ChosenPrinter, &SetChosenPrinter,
-                          [] { return QFontDatabase::families(); }},
-            &main_);
+        auto* window =
+            new frmConfig(ConfigContext{main_.Settings(), main_.WorkDb(), main_.prompts(),
+                                        main_.PhelpS(), &ChosenPrinter, &SetChosenPrinter,
+                                        [] { return QFontDatabase::families(); }},
+                          &main_);
         connect(window, &frmConfig::FrameColorsChanged, &main_, &fMain::RepaintFrames);
         return window;
     });
 }
 
 void SettingsHelpWindows::ChoosePrinter() {
-    if (const std::optional<QString> chosen = main_.prompts().ChoosePrinter(&main_, ChosenPrinter())) {
+    if (const std::optional<QString> chosen =
+            main_.prompts().ChoosePrinter(&main_, ChosenPrinter())) {
         SetChosenPrinter(*chosen);
         if (config_) config_->PicturePane()->ShowPrinter(*chosen);
     }
@@ -125,10 +125,11 @@ void SettingsHelpWindows::OpenTip() {
     ShowOnce(tip_, main_, [this] {
         auto generator = std::make_shared<QRandomGenerator>(
             static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-        return new frmTip(HelpFile(QStringLiteral("Help_Day")),
-                          static_cast<WinColor>(main_.Settings().FrameColorA),
-                          static_cast<WinColor>(main_.Settings().FrameColorB),
-                          [generator] { return generator->generateDouble(); }, &main_);
+        return new frmTip(
+            HelpFile(QStringLiteral("Help_Day")),
+            static_cast<WinColor>(main_.Settings().FrameColorA),
+            static_cast<WinColor>(main_.Settings().FrameColorB),
+            [generator] { return generator->generateDouble(); }, &main_);
     });
 }
 

@@ -18,9 +18,8 @@ PrintInputs fMain::CurrentPrintInputs() {
     PrintInputs inputs;
     inputs.plan = plan_.get();
     const SysIni& s = settings_;
-    inputs.context.settings =
-        PrintSettings{s.TitleFont, s.BodyFont,     s.HeadFont, s.DigitFont,
-                      s.AbsCoords, s.TableBorders, s.LineWidth};
+    inputs.context.settings = PrintSettings{s.TitleFont, s.BodyFont,     s.HeadFont, s.DigitFont,
+                                            s.AbsCoords, s.TableBorders, s.LineWidth};
     const auto text = [this](MaterialField field) { return pedDg_->MaterialText(field); };
     inputs.context.task = TaskTexts{pedDg_->DisplayName(),
                                     text(MaterialField::TclMc),

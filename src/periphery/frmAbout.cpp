@@ -53,8 +53,7 @@ frmAbout::frmAbout(const QString& applicationTitle, AboutVersion version, WinCol
     big.setPointSizeF(big.pointSizeF() + 4);
     lblTitle_->setFont(big);
     titles->addWidget(lblTitle_);
-    lblVersion_ =
-        new QLabel(VersionText(version.major, version.minor, version.revision), banding);
+    lblVersion_ = new QLabel(VersionText(version.major, version.minor, version.revision), banding);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
     titles->addWidget(lblVersion_);
     head->addLayout(titles, 1);

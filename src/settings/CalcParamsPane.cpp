@@ -82,8 +82,8 @@ void CalcParamsPane::Follow() {
 
 void CalcParamsPane::PassOn() {
     if (!twin_) return;
-    twin_->SetParameters({slid_->value(), chkDeep_->isChecked(), chkScaling_->isChecked(),
-                          hbfb_->value()});
+    twin_->SetParameters(
+        {slid_->value(), chkDeep_->isChecked(), chkScaling_->isChecked(), hbfb_->value()});
 }
 
 }  // namespace mako68

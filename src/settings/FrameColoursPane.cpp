@@ -37,7 +37,9 @@ void Colour(QLabel* label, WinColor colour) {
 }  // namespace
 
 FrameColoursPane::FrameColoursPane(SysIni& settings, Prompts& prompts, QWidget* parent)
-    : ConfigPane(5, QStringLiteral("边框色彩设置"), parent), settings_(settings), prompts_(prompts) {
+    : ConfigPane(5, QStringLiteral("边框色彩设置"), parent),
+      settings_(settings),
+      prompts_(prompts) {
     Body()->addWidget(new QLabel(QStringLiteral("点击以下色块分别设置过渡色"), this));
     auto* swatches = new QGridLayout;
     swatches->setHorizontalSpacing(24);

@@ -67,8 +67,7 @@ PrintFormatPane::PrintFormatPane(SysIni& settings, QWidget* parent)
         labXtcx_->setText(QString::number(value));
         settings_.LineWidth = value;
     });
-    connect(bkYesNo_, &QCheckBox::toggled, this,
-            [this](bool on) { settings_.TableBorders = on; });
+    connect(bkYesNo_, &QCheckBox::toggled, this, [this](bool on) { settings_.TableBorders = on; });
 }
 
 void PrintFormatPane::ShowValues() {

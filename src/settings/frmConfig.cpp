@@ -53,8 +53,9 @@ frmConfig::frmConfig(ConfigContext context, QWidget* parent)
     colours_ = new FrameColoursPane(context_.settings, context_.prompts, pedCfg_);
     params_ = new CalcParamsPane(context_.parameters, pedCfg_);
     panes_ = {printer_, nullptr, nullptr, nullptr, nullptr, nullptr};
-    for (ConfigPane* pane : {static_cast<ConfigPane*>(format_), static_cast<ConfigPane*>(fonts_),
-                             static_cast<ConfigPane*>(colours_), static_cast<ConfigPane*>(params_)}) {
+    for (ConfigPane* pane :
+         {static_cast<ConfigPane*>(format_), static_cast<ConfigPane*>(fonts_),
+          static_cast<ConfigPane*>(colours_), static_cast<ConfigPane*>(params_)}) {
         panes_[pane->Index()] = pane;
         pane->setGeometry(kPaneRect);
         pane->hide();

@@ -29,13 +29,13 @@ struct SysIni;
 
 // What the window works on; everything outlives it.
 struct ConfigContext {
-    SysIni& settings;          // the program-wide values
-    Database& db;              // holds the settings record
-    Prompts& prompts;          // messages, colour and printer boxes
-    SidePane* parameters;      // the main window's calculation parameters; may be null
-    std::function<QString()> chosenPrinter;                  // empty: the default printer
-    std::function<void(const QString&)> setChosenPrinter;    // used by the print commands
-    std::function<QStringList()> fontFamilies;               // the system's, in its order
+    SysIni& settings;      // the program-wide values
+    Database& db;          // holds the settings record
+    Prompts& prompts;      // messages, colour and printer boxes
+    SidePane* parameters;  // the main window's calculation parameters; may be null
+    std::function<QString()> chosenPrinter;                // empty: the default printer
+    std::function<void(const QString&)> setChosenPrinter;  // used by the print commands
+    std::function<QStringList()> fontFamilies;             // the system's, in its order
 };
 
 class frmConfig : public QWidget {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -68,8 +68,8 @@ TEST(HelpFiles, EveryPictureAndLinkOfTheDeliveredPagesResolves) {
 }
 
 TEST(HelpFiles, TheTipsFileHoldsAtLeastTwentyTips) {
-    const QStringList lines = Text(HelpFolder() + QStringLiteral("/Help_Day"))
-                                  .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        Text(HelpFolder() + QStringLiteral("/Help_Day")).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_GE(lines.size(), 20);
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 TEST(PrintFonts, TheListDropsNamesNotBeginningAboveTheAtSign) {
     const QStringList families{
-        "@SimSun", "SimSun", "宋体", "@宋体", "?Odd", "1Digits", "", "A", "[Bracket", "Noto Sans CJK SC",
+        "@SimSun", "SimSun", "宋体", "@宋体",    "?Odd",
+        "1Digits", "",       "A",    "[Bracket", "Noto Sans CJK SC",
     };
     EXPECT_EQ(PrintFontNames(families),
               (QStringList{"SimSun", "宋体", "A", "[Bracket", "Noto Sans CJK SC"}));

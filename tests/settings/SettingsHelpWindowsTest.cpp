@@ -53,10 +53,9 @@ TEST(SettingsHelpWindows, EveryCommandOpensItsWindowOnceOverTheMainWindow) {
     EXPECT_TRUE(windows.Help()->WHelp()->toPlainText().contains(QStringLiteral("使用说明")));
     EXPECT_FALSE(windows.Tip()->TipText().isEmpty());
     EXPECT_TRUE(windows.Web()->Loaded());
-    for (QWidget* window : {static_cast<QWidget*>(windows.Tip()),
-                            static_cast<QWidget*>(windows.About()),
-                            static_cast<QWidget*>(windows.Help()),
-                            static_cast<QWidget*>(windows.Web())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(windows.Tip()), static_cast<QWidget*>(windows.About()),
+          static_cast<QWidget*>(windows.Help()), static_cast<QWidget*>(windows.Web())}) {
         ConfigWindowFixture::Shot(window, window->objectName());
     }
 

@@ -16,12 +16,12 @@
 #include "app/panes/ClickablePicture.h"
 #include "app/panes/SidePane.h"
 #include "presentation/GradientPanel.h"
+#include "printing/PrintFont.h"
 #include "printing/PrintSet.h"
 #include "printing/RecordingSurface.h"
 #include "settings/CalcParamsPane.h"
 #include "settings/PrintFontsPane.h"
 #include "settings/PrinterPane.h"
-#include "printing/PrintFont.h"
 #include "settings/core/PrintFonts.h"
 #include "settings/core/SettingsTexts.h"
 #include "taskdata/editor/DataPage.h"
@@ -157,10 +157,11 @@ TEST(frmConfig, FontsComeFromTheFilteredListAndOkStoresOnlyThem) {
     SysIni& settings = fixture.Window().Settings();
     Database& db = fixture.Window().WorkDb();
     ScriptedPrompts& prompts = fixture.Prompts();
-    const QStringList families{"@Noto Sans CJK SC", "Noto Sans CJK SC", "@宋体", "Noto Serif CJK SC",
-                               "DejaVu Sans"};
+    const QStringList families{"@Noto Sans CJK SC", "Noto Sans CJK SC", "@宋体",
+                               "Noto Serif CJK SC", "DejaVu Sans"};
     settings.DigitFont = QStringLiteral("Noto Serif CJK SC");
-    frmConfig config(ConfigContext{settings, db, prompts, nullptr, {}, {}, [&] { return families; }});
+    frmConfig config(
+        ConfigContext{settings, db, prompts, nullptr, {}, {}, [&] { return families; }});
     config.show();
     const int storedWidth = settings.LineWidth;
     Child<QScrollBar>(config, "XTCX")->setValue(storedWidth + 2);
@@ -198,24 +199,27 @@ TEST(frmConfig, FontBoxesShowAStandInForAFontThatIsGone) {
     settings.TitleFont = QStringLiteral("宋体");
     settings.DigitFont = QStringLiteral("DejaVu Sans");
     const QStringList families{"Noto Serif CJK SC", "Noto Sans CJK SC", "DejaVu Sans"};
-    frmConfig config(ConfigContext{settings, fixture.Window().WorkDb(), fixture.Prompts(), nullptr,
-                                   {}, {}, [&] { return families; }});
+    frmConfig config(
+        ConfigContext{settings, fixture.Window().WorkDb(), fixture.Prompts(), nullptr, {}, {}, [&] {
+                          return families;
+                      }});
     Click(config, "ComSet(2)");
     QLineEdit* title = Child<QLineEdit>(config, "ZtBt");
     EXPECT_EQ(title->text(), QStringLiteral("宋体"));
     // Shown in the face the printout uses in its place.
     const QFont printed = PrintFont(QStringLiteral("宋体"), 10);
     EXPECT_EQ(title->font().families(), printed.families());
-    EXPECT_EQ(title->toolTip(),
-              MissingFontText(FirstInstalled(printed.families(), families)));
+    EXPECT_EQ(title->toolTip(), MissingFontText(FirstInstalled(printed.families(), families)));
     EXPECT_FALSE(title->toolTip().contains(QStringLiteral("“”")));
     QLineEdit* digits = Child<QLineEdit>(config, "ZtSz");
     EXPECT_EQ(digits->font().families().value(0), QStringLiteral("DejaVu Sans"));
     EXPECT_TRUE(digits->toolTip().isEmpty());
 
     // No font at all: the system's message, once per click.
-    frmConfig bare(ConfigContext{settings, fixture.Window().WorkDb(), fixture.Prompts(), nullptr,
-                                 {}, {}, [] { return QStringList(); }});
+    frmConfig bare(
+        ConfigContext{settings, fixture.Window().WorkDb(), fixture.Prompts(), nullptr, {}, {}, [] {
+                          return QStringList();
+                      }});
     Click(bare, "ComSet(2)");
     ASSERT_EQ(fixture.Prompts().asked().size(), 1u);
     EXPECT_EQ(fixture.Prompts().asked()[0].text, NoPrinterFontsText());
@@ -288,9 +292,9 @@ TEST(frmConfig, ChosenFrameColoursRepaintEveryFrameAndOkStoresThem) {
     const WinColor b = ToWinColor(inner);
     EXPECT_EQ(static_cast<WinColor>(w.Settings().FrameColorA), a);
     EXPECT_EQ(static_cast<WinColor>(w.Settings().FrameColorB), b);
-    for (const GradientPanel* panel :
-         {static_cast<const GradientPanel*>(config.PedCfg()), static_cast<const GradientPanel*>(w.PedDg()),
-          static_cast<const GradientPanel*>(w.PhelpS())}) {
+    for (const GradientPanel* panel : {static_cast<const GradientPanel*>(config.PedCfg()),
+                                       static_cast<const GradientPanel*>(w.PedDg()),
+                                       static_cast<const GradientPanel*>(w.PhelpS())}) {
         EXPECT_EQ(panel->frameColorA(), a) << panel->objectName().toStdString();
         EXPECT_EQ(panel->frameColorB(), b) << panel->objectName().toStdString();
     }

@@ -22,8 +22,8 @@ namespace {
 bool Save(QWidget* widget, const QString& folder, const char* name, const QRect& part = {}) {
     QApplication::processEvents();
     const QString path = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-    if (widget && widget->grab(part.isValid() ? part : QRect(QPoint(0, 0), QSize(-1, -1)))
-                      .save(path)) {
+    if (widget &&
+        widget->grab(part.isValid() ? part : QRect(QPoint(0, 0), QSize(-1, -1))).save(path)) {
         return true;
     }
     std::fprintf(stderr, "mako68-helppics: cannot save %s\n", qPrintable(path));
