@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/fMain.h"
+#include "app/panes/MainToolbar.h"
 #include "app/panes/SidePane.h"
 #include "core/Version.h"
 #include "periphery/WindowFrame.h"
@@ -54,6 +55,13 @@ SettingsHelpWindows::SettingsHelpWindows(fMain& main) : QObject(&main), main_(ma
     main.SetCommand(MainCommand::About, [this] { OpenAbout(); });
     main.SetCommand(MainCommand::WebPage, [this] { OpenWeb(); });
     main.installEventFilter(this);
+    // "方案处理方式设置" opens the settings on the calculation parameters; the window has been
+    // opened by the command by the time this runs.
+    if (auto* toolbar = qobject_cast<MainToolbar*>(main.Tbar())) {
+        connect(toolbar, &MainToolbar::KeyTriggered, this, [this](const QString& key) {
+            if (key == QStringLiteral("SbCLFS") && config_) config_->ComSet(4);
+        });
+    }
     // The windows go before the working copy does.
     connect(&main, &fMain::Quitting, this, [this] {
         for (QWidget* window : OpenWindows()) window->close();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "ConfigWindowFixture.h"
 #include "periphery/frmAbout.h"
@@ -58,6 +61,15 @@ TEST(SettingsHelpWindows, EveryCommandOpensItsWindowOnceOverTheMainWindow) {
           static_cast<QWidget*>(windows.Help()), static_cast<QWidget*>(windows.Web())}) {
         ConfigWindowFixture::Shot(window, window->objectName());
     }
+
+    // The toolbar's "方案处理方式设置" shows the calculation parameters.
+    for (QToolButton* button : w.Tbar()->findChildren<QToolButton*>()) {
+        if (!button->menu()) continue;
+        for (QAction* action : button->menu()->actions()) {
+            if (action->objectName() == QStringLiteral("SbCLFS")) action->trigger();
+        }
+    }
+    EXPECT_EQ(windows.Config()->ShownPane(), 4);
 
     // A closed window is opened anew.
     windows.About()->close();
