@@ -46,7 +46,7 @@ bool PlanPages::startCalc() {
     return calc_.start(*task, params);
 }
 
-void PlanPages::completed(const PlanList& list) {
+void PlanPages::showAssembled(const PlanList& list) {
     planList_.showPlanList(list);
     planList_.layOut(formW_, formH_);
     planList_.show();
@@ -54,6 +54,10 @@ void PlanPages::completed(const PlanList& list) {
     diagrams_.setOverallFigures(list);
     diagrams_.resetPageCaptions();
     diagrams_.setPageCountCaption(model_.PageCount);
+}
+
+void PlanPages::completed(const PlanList& list) {
+    showAssembled(list);
     hooks_.progressPanel(false);
     hooks_.turnPage(1);
     hooks_.status(kPlanListStatus);

@@ -56,6 +56,12 @@ public:
     // The task or a calculation parameter changed: the plan is no longer current.
     void InvalidatePlan() override;
 
+    // The plan, for the windows that rework it; they call showAssembled after changing it.
+    PlanModel& model() { return model_; }
+    // Shows a freshly assembled plan: the plan list with its figures, the diagram page's captions
+    // and page count.
+    void showAssembled(const PlanList& list);
+
     // The layout size of the main window in twips, for the plan list panel.
     void setFormTwips(int width, int height);
 

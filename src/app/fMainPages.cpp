@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QToolButton>
 
+#include "app/AdjustWindowLink.h"
 #include "app/CalcController.h"
 #include "app/PlanPages.h"
 #include "app/fMain.h"
@@ -153,6 +154,7 @@ void fMain::BuildPlanPages() {
             &QProgressBar::setValue);
     connect(quitCal_, &QToolButton::clicked, planPages_.get(), &PlanPages::quitCalc);
     SetPlanCommands(planPages_.get());
+    InstallAdjustWindow(*this);
     BuildPrinting();
 }
 

@@ -1,7 +1,5 @@
 #include "periphery/WindowFrame.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include "presentation/GradientPanel.h"
@@ -22,16 +20,6 @@ GradientPanel* AddBanding(QWidget* window, const QString& name, WinColor colorA,
     banding->setBackground(ToQColor(banding->boxPanelColor()));
     banding->setGeometry(window->rect());
     return banding;
-}
-
-void CentreOver(QWidget* window, const QWidget* over) {
-    QRect area;
-    if (over && over->isVisible()) {
-        area = over->frameGeometry();
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        area = screen->availableGeometry();
-    }
-    if (area.isValid()) window->move(area.center() - window->rect().center());
 }
 
 }  // namespace mako68

@@ -1,10 +1,11 @@
 #pragma once
 // What the small windows share: modeless, fixed-size, no minimise or maximise button, above the
-// window they are opened from and centred over it.
+// window they are opened from (CentreOver places them over it).
 
 #include <QSize>
 
 #include "platform/widgets/WinColor.h"
+#include "platform/widgets/WindowPlacement.h"
 
 class QWidget;
 
@@ -18,8 +19,5 @@ void SetUpSmallWindow(QWidget* window, const QSize& client);
 // Covers the whole client area of `window` with a panel banded from the outer frame colour at
 // its edge to the inner one nine pixels in; the window's controls go on it.
 GradientPanel* AddBanding(QWidget* window, const QString& name, WinColor colorA, WinColor colorB);
-
-// Centres `window` over `over` (the screen when `over` is null or hidden).
-void CentreOver(QWidget* window, const QWidget* over);
 
 }  // namespace mako68

@@ -63,8 +63,8 @@ PageDiagram LayOutPage(const PlanModel& model, int page) {
     return diagram;
 }
 
-QPointF KindLabelPosition(const QRectF& cell) {
-    return {cell.x() + cell.width() / 2 - 9, cell.y() + cell.height() / 2 - 25};
+QPointF KindLabelPosition(const QRectF& cell, const QPointF& shift) {
+    return cell.center() + shift;
 }
 
 void DrawPage(QPainter& painter, const QRectF& box, const PageDiagram& diagram,
@@ -85,7 +85,7 @@ void DrawPage(QPainter& painter, const QRectF& box, const PageDiagram& diagram,
         painter.drawRect(cell.rect);
         painter.setPen(textPen);
         PrintAt(painter, QString::number(cell.kind), style.fontName, style.fontSize,
-                KindLabelPosition(cell.rect));
+                KindLabelPosition(cell.rect, style.labelShift));
     }
     painter.setPen(CosmeticPen(style.sheetColor, style.lineWidth));
     painter.drawRect(QRectF(0, 0, diagram.sheetLenK, diagram.sheetWidK));

@@ -33,8 +33,9 @@ struct DiagramStyle {
     QColor background = Qt::white;  // transparent: the box is not cleared
     QColor textColor = Qt::black;
     QString fontName = QStringLiteral("宋体");
-    double fontSize = 10.0;  // points
-    double lineWidth = 1.0;  // device pixels, whatever the scale
+    double fontSize = 10.0;       // points
+    double lineWidth = 1.0;       // device pixels, whatever the scale
+    QPointF labelShift{-9, -25};  // sheet mm from a cell's centre to its kind number's corner
 };
 
 struct DiagramCell {
@@ -66,7 +67,7 @@ QTransform SheetToBox(const QRectF& box, std::int32_t sheetLenK, std::int32_t sh
 PageDiagram LayOutPage(const PlanModel& model, int page);
 
 // Where the kind number of a cell is printed (its top-left corner), in sheet mm.
-QPointF KindLabelPosition(const QRectF& cell);
+QPointF KindLabelPosition(const QRectF& cell, const QPointF& shift = {-9, -25});
 
 // Clears `box` to the style's background and draws the page into it. A page without sheet
 // extent only clears the box.

@@ -21,6 +21,18 @@ QString Blanked(long long value) {
     return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
 }
 
+void PrintListHead(PrintSurface& surface, const PrintContext& context, const QString& title,
+                   const ListHeadPlaces& places) {
+    const PrintSettings& s = context.settings;
+    PrnText(surface, DateStamp(context.clock()), s.DigitFont, 10, places.date.x(), places.date.y());
+    PrnText(surface, QStringLiteral("批号:") + context.task.taskName, s.BodyFont, 12,
+            places.batch.x(), places.batch.y());
+    PrnText(surface, title, s.TitleFont, 18, places.title.x(), places.title.y());
+    surface.SetFont(s.HeadFont, 12);
+    PrnText(surface, context.orgName, s.HeadFont, 12,
+            places.right - surface.TextWidth(context.orgName), places.orgY);
+}
+
 void PrintListFooter(PrintSurface& surface, const QString& bodyFont, double y, int pages,
                      int page) {
     PrnText(surface, QStringLiteral("设计:"), bodyFont, 12, 150, y);

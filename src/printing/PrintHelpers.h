@@ -2,8 +2,10 @@
 // The small helpers every printed document shares.
 
 #include <QDateTime>
+#include <QPointF>
 #include <QString>
 
+#include "printing/PrintContext.h"
 #include "printing/PrintSurface.h"
 
 namespace mako68 {
@@ -18,6 +20,21 @@ QString PadNum(int width, long long value);
 
 // "yyyy.m.d  hh:nn": the date stamp of printed pages.
 QString DateStamp(const QDateTime& when);
+
+// Where a list's head line stands: the date, the batch, the title, and the organisation name
+// ending at the right edge.
+struct ListHeadPlaces {
+    QPointF date;
+    QPointF batch;
+    QPointF title;
+    double right = 0;
+    double orgY = 0;
+};
+
+// The head line of a list: date stamp, "批号:" with the task's name, the title (TitleFont 18) and
+// the organisation name.
+void PrintListHead(PrintSurface& surface, const PrintContext& context, const QString& title,
+                   const ListHeadPlaces& places);
 
 // The footer of the lists at height y: signature fields and "共 n 页   第 m 页".
 void PrintListFooter(PrintSurface& surface, const QString& bodyFont, double y, int pages, int page);

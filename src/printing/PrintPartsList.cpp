@@ -24,11 +24,8 @@ void PrintRules(PrintSurface& surface, int lineWidth) {
 void PrintHeader(PrintSurface& surface, const PrintContext& c) {
     const PrintSettings& s = c.settings;
     const TaskTexts& t = c.task;
-    PrnText(surface, DateStamp(c.clock()), s.DigitFont, 10, 0, -180);
-    PrnText(surface, QStringLiteral("批号:") + t.taskName, s.BodyFont, 12, 380, -180);
-    PrnText(surface, QStringLiteral("材料及零件清单"), s.TitleFont, 18, 1000, -200);
-    surface.SetFont(s.HeadFont, 12);
-    PrnText(surface, c.orgName, s.HeadFont, 12, 2450 - surface.TextWidth(c.orgName), -180);
+    PrintListHead(surface, c, QStringLiteral("材料及零件清单"),
+                  {{0, -180}, {380, -180}, {1000, -200}, 2450, -180});
     PrnText(surface,
             QStringLiteral("材料名称: ") + t.materialName + QStringLiteral("       长度:") +
                 t.length + QStringLiteral(" mm   宽度:") + t.width + QStringLiteral(" mm   厚度:") +

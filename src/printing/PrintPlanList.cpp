@@ -45,11 +45,8 @@ void PrintHeader(PrintSurface& surface, const PlanModel& model, const PrintConte
                  const ListGeometry& g) {
     const PrintSettings& s = c.settings;
     const TaskTexts& t = c.task;
-    PrnText(surface, DateStamp(c.clock()), s.DigitFont, 10, 0, -115);
-    PrnText(surface, QStringLiteral("批号:") + t.taskName, s.BodyFont, 12, 360, -120);
-    PrnText(surface, QStringLiteral("下料方案工艺清单"), s.TitleFont, 18, 980, -145);
-    surface.SetFont(s.HeadFont, 12);
-    PrnText(surface, c.orgName, s.HeadFont, 12, 2400 - surface.TextWidth(c.orgName), -120);
+    PrintListHead(surface, c, QStringLiteral("下料方案工艺清单"),
+                  {{0, -115}, {360, -120}, {980, -145}, 2400, -120});
     PrnText(surface,
             QStringLiteral("材料名称: ") + t.materialName + QStringLiteral("    长度:") + t.length +
                 QStringLiteral(" mm") + QStringLiteral("  宽度:") + t.width +

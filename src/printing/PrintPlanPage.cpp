@@ -20,6 +20,12 @@ QString PageUtil(const PlanModel& model, int p) {
                : QString();
 }
 
+// The page's printable right edge is at 1.06 X; header texts placed from the right by the
+// frame's scale would run past it on small sheets (f well below 1), so they stop short of it.
+double KeptInside(double x, double width, const PlanPageFrame& frame) {
+    return std::min(x, 1.05 * frame.X - width);
+}
+
 void PrintHeader(PrintSurface& surface, const PlanModel& model, int p, const PrintContext& c,
                  const PlanPageFrame& frame) {
     const PrintSettings& s = c.settings;
@@ -29,8 +35,9 @@ void PrintHeader(PrintSurface& surface, const PlanModel& model, int p, const Pri
     PrnText(surface, QStringLiteral("下 料 方 案 工 艺 卡"), s.TitleFont, 15, 0.32 * frame.X,
             -170 * g);
     surface.SetFont(s.HeadFont, 12);
-    PrnText(surface, c.orgName, s.HeadFont, 12, frame.X - 1.1 * f * surface.TextWidth(c.orgName),
-            -160 * g);
+    const double orgWidth = surface.TextWidth(c.orgName);
+    PrnText(surface, c.orgName, s.HeadFont, 12,
+            KeptInside(frame.X - 1.1 * f * orgWidth, orgWidth, frame), -160 * g);
     PrnText(surface,
             QStringLiteral("材料名称: ") + c.task.materialName + QStringLiteral("   材料规格:") +
                 c.task.length + QStringLiteral("×") + c.task.width + QStringLiteral("    锯缝:") +
@@ -43,7 +50,10 @@ void PrintHeader(PrintSurface& surface, const PlanModel& model, int p, const Pri
     // Measured in the font last used, before the page number's own font is set.
     const QString pageText = QStringLiteral("第") + Blanked(p) + QStringLiteral(" 页 (共") +
                              Blanked(model.PageCount) + QStringLiteral(" 页)");
-    PrnText(surface, pageText, s.BodyFont, 10, 0.99 * frame.X - f * surface.TextWidth(pageText),
+    const double pageWidth = surface.TextWidth(pageText);
+    surface.SetFont(s.BodyFont, 10);
+    PrnText(surface, pageText, s.BodyFont, 10,
+            KeptInside(0.99 * frame.X - f * pageWidth, surface.TextWidth(pageText), frame),
             -80 * g);
 }
 

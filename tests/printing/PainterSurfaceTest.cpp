@@ -90,6 +90,26 @@ TEST(PainterSurface, ChineseInAnUnknownFontPrintsInACjkFont) {
               TextImage(QStringLiteral("Noto Serif CJK SC"), QStringLiteral("下料方案工艺表")));
 }
 
+TEST(PainterSurface, TextHangsBelowAndRightOfItsPosition) {
+    // A6 at 150 dpi: the printable area is 1000 x 1000 units from a quarter inch in.
+    const QImage page = TextImage(QStringLiteral("Noto Sans CJK SC"), QStringLiteral("下下"));
+    const double margin = 0.25 * 150;
+    const QSizeF area = QSizeF(page.size()) - QSizeF(2 * margin, 2 * margin);
+    const QPointF at(margin + area.width() * 0.1, margin + area.height() * 0.1);
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    const double em = 20 * 150 / 72.0;  // 20 points in pixels
+    EXPECT_GE(ink.top(), at.y());
+    EXPECT_LT(ink.top(), at.y() + em / 2);
+    EXPECT_GE(ink.left(), at.x() - 1);
+    EXPECT_LT(ink.left(), at.x() + em / 4);
+    EXPECT_NEAR(ink.width(), 2 * em, em / 3);
+}
+
 TEST(PainterSurface, TextIsMeasuredInUserUnitsOfTheFontSize) {
     PainterSurface surface(QPageSize(QPageSize::A4), 300);
     surface.SetOrientation(PageOrientation::Landscape);

@@ -99,7 +99,6 @@ TEST(PrintCommand, BadInputIsOneLineAndLeavesNoFile) {
         "print " + good + " --pdf " + pdf + " --documents covers",
         "print " + good + " --pdf " + pdf + " --json",
         "print " + dir.path().toStdString() + "/missing.json --pdf " + pdf,
-        "print " + good + " --pdf " + dir.path().toStdString() + "/no/such/dir/out.pdf",
     };
     for (const std::string& args : cases) {
         const CliRun run = Cli(dir, args);
@@ -108,6 +107,12 @@ TEST(PrintCommand, BadInputIsOneLineAndLeavesNoFile) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
         EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf))) << args;
     }
+    // An output that cannot be written is not bad input, but fails the same way.
+    const CliRun unwritable =
+        Cli(dir, "print " + good + " --pdf " + dir.path().toStdString() + "/no/such/dir/out.pdf");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(std::count(unwritable.err.begin(), unwritable.err.end(), '\n'), 1);
+
     WriteTask(dir, R"({"sheet": {"length": 2440, "width": 1220, "kerf": 4}, "parts": [
         {"length": 600, "width": 300, "quantity": 1}], "print": {"line_width": 40}})");
     const CliRun settings = Cli(dir, "print " + good + " --pdf " + pdf);

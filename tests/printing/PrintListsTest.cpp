@@ -188,7 +188,11 @@ TEST(PrintDocuments, TableBordersOffDrawsNoRuleOnAnyListAndOnFramesDoubleTheWidt
     EXPECT_EQ(plain.EndedPages(), 1 + 2 + 2);
     EXPECT_TRUE(OpsOf(plain, Kind::Line).empty());
     EXPECT_TRUE(OpsOf(plain, Kind::Box).empty());
-    EXPECT_EQ(plain.TextsOnPage(4).size(), 8 * 5 + 19u);  // texts stay with the rules gone
+    const auto partsPage = plain.TextsOnPage(4);
+    EXPECT_EQ(partsPage.size(), 8 * 5 + 19u);  // texts stay with the rules gone
+    // The parts list's footer keeps its place below the table, frame or no frame.
+    EXPECT_EQ(partsPage.back().text, QStringLiteral("共 2 页   第 2 页"));
+    EXPECT_EQ(partsPage.back().y1, 1770);
 
     inputs.context = TestContext(true);
     RecordingSurface ruled;

@@ -57,6 +57,27 @@ TEST(PrintPlanPage, HeaderTexts) {
     EXPECT_EQ(org->font, QStringLiteral("HeadF"));
 }
 
+TEST(PrintPlanPage, RightHandHeaderTextsStayOnSmallSheets) {
+    // The frame's scale f = X / 2400 shrinks with the sheet; a long organisation name placed by
+    // it would run past the printable edge at 1.06 X.
+    for (const int len : {2440, 1220, 600}) {
+        const PlanModel plan = PlanOf(len, len / 2, 4, {{100, 50}}, {{{1, 'X', 1, 1, 0, 0}}});
+        const double X = PlanPageFrameOf(plan).X;
+        PrintContext context = TestContext();
+        context.orgName = QStringLiteral("创造经济效益，提高工作效率");
+        RecordingSurface surface;
+        PrintPlanPage(surface, plan, 1, context);
+        surface.SetUserScale(-0.025 * X, 0, 1.06 * X, 1);
+        for (const QString& text : {context.orgName, QStringLiteral("第 1 页 (共 1 页)")}) {
+            const auto* op = surface.FindText(text);
+            ASSERT_NE(op, nullptr);
+            surface.SetFont(op->font, op->points);
+            EXPECT_LE(op->x1 + surface.TextWidth(text), 1.05 * X + 1e-9) << len;
+            EXPECT_GT(op->x1, 0.5 * X) << len;
+        }
+    }
+}
+
 TEST(PrintPlanPage, PartsListUnderTheSheet) {
     struct Case {
         int kinds;

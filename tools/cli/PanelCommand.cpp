@@ -21,12 +21,9 @@
 
 namespace {
 
-using mako68::CalcParams;
 using mako68::LoadedTask;
 using mako68::PlanList;
 using mako68::PlanModel;
-using mako68::Task;
-using mako68::TaskPartRow;
 using Json = nlohmann::ordered_json;
 
 int BadInput(const std::string& message) {

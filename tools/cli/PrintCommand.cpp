@@ -213,7 +213,9 @@ int RunPrintCommand(const std::vector<std::string>& args) {
                 mako68::PrintDocuments(surface, printArgs->documents, inputs);
             },
             &writeError)) {
-        return BadInput("cannot write " + printArgs->pdf + ": " + writeError.toStdString());
+        std::fprintf(stderr, "mako68-cli print: cannot write %s: %s\n", printArgs->pdf.c_str(),
+                     writeError.toStdString().c_str());
+        return 1;
     }
     return 0;
 }

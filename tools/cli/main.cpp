@@ -19,8 +19,8 @@ void PrintUsage() {
 }
 
 int PrintHelp() {
-    std::fputs("mako68-cli: cutting plans without a window, with the calculations of mako68.\n\n",
-               stdout);
+    std::fputs(
+        "mako68-cli: cutting plans without a window, with the calculations of mako68.\n\n", stdout);
     std::fputs(kUsage, stdout);
     std::fputs(
         "\n  panel   sheet cutting plan of a panel task\n"

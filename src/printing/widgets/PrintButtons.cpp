@@ -1,5 +1,6 @@
 #include "printing/widgets/PrintButtons.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 
@@ -9,7 +10,7 @@
 namespace mako68 {
 namespace {
 
-struct ButtonSpec {
+struct ButtonDefinition {
     const char* name;
     QString caption;
     void (PanelPrintCommands::*print)();
@@ -17,10 +18,27 @@ struct ButtonSpec {
     bool currentPageOnly;
 };
 
+const QString kHint = QStringLiteral("单击打印；右键单击可以预览或保存为 PDF 文件");
+
+// Tells in the status bar, while the pointer is on a print button, where its preview is.
+class HoverHint : public QObject {
+public:
+    explicit HoverHint(DiagramPage& page) : QObject(&page), page_(page) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Enter) emit page_.statusTextRequested(kHint);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    DiagramPage& page_;
+};
+
 }  // namespace
 
 void AddPrintButtons(DiagramPage& page, PanelPrintCommands& commands) {
-    const ButtonSpec specs[] = {
+    const ButtonDefinition buttons[] = {
         {"ComPALLG", QStringLiteral("打印全套图纸"), &PanelPrintCommands::PrintFullSet,
          FullPrintSet(), false},
         {"ComP1Page",
@@ -45,17 +63,19 @@ void AddPrintButtons(DiagramPage& page, PanelPrintCommands& commands) {
          false},
     };
     QWidget* bar = page.infoPanel();
-    for (const ButtonSpec& spec : specs) {
-        auto* button = new QPushButton(spec.caption, bar);
-        button->setObjectName(QString::fromLatin1(spec.name));
+    auto* hint = new HoverHint(page);
+    for (const ButtonDefinition& def : buttons) {
+        auto* button = new QPushButton(def.caption, bar);
+        button->setObjectName(QString::fromLatin1(def.name));
         button->setToolTip(QStringLiteral("打印前应在打印机设置的'属性'中设定纸张大小"));
         button->setContextMenuPolicy(Qt::CustomContextMenu);
+        button->installEventFilter(hint);
         page.printButtonBar()->addWidget(button);
-        const auto print = spec.print;
+        const auto print = def.print;
         QObject::connect(button, &QPushButton::clicked, button,
                          [&commands, print] { (commands.*print)(); });
-        const std::vector<PrintedDocument> documents = spec.documents;
-        const bool currentPageOnly = spec.currentPageOnly;
+        const std::vector<PrintedDocument> documents = def.documents;
+        const bool currentPageOnly = def.currentPageOnly;
         QObject::connect(button, &QWidget::customContextMenuRequested, button,
                          [button, &commands, documents, currentPageOnly](const QPoint& at) {
                              QMenu menu(button);
