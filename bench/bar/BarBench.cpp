@@ -1,23 +1,29 @@
 // bench_bar: the bar calculation on seeded tasks and on published one-dimensional instances.
-//   bench_bar [--instances DIR] [--no-plain]
+//   bench_bar [--instances DIR] [--no-plain] [--improve [EFFORT]]
 // Per case: the time of the calculation (best of three), the time of the same calculation with
 // the plain-loop pattern search and whether both results are identical, the bars used, and the
 // lower bound ceil(sum of quantity x effective length / stock). For the instances (kerf 0, at
 // most 26 lengths) the proven optimum from the table beside the instance folder is shown too.
+// With --improve, every instance (also the longer ones) is solved by the improvement stage as
+// well, beside the full calculation where that is feasible (CPU seconds; the digest of the rows
+// must not change between runs).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bar/BarCalculation.h"
+#include "bar/BarImprovement.h"
 #include "bar/BarTask.h"
 
 namespace {
@@ -139,26 +145,74 @@ void Heading(const char* title, const char* extra) {
                 "seconds", "plain s", "same", "patterns", "pivots", "bars", "bound", extra);
 }
 
+// Digest of a result's rows, to see that the improvement gives the same plan on every run.
+std::uint32_t RowsDigest(const BarResult& result) {
+    std::uint32_t h = 2166136261u;
+    const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint32_t>(v)) * 16777619u; };
+    for (const auto& row : result.rows) {
+        for (const auto p : row.pieces) mix(p);
+        mix(row.bars);
+    }
+    return h;
+}
+
+// One instance with the improvement stage: the full calculation's bars (for at most 26 lengths),
+// the improved bars, its seconds and a digest of its rows; false when it misses the optimum or
+// does not cut the quantities exactly.
+bool ReportImproved(const std::string& name, const BarTask& task, int effort,
+                    std::int64_t optimum) {
+    std::string faithful = "-";
+    mako68::BarImproveControl control;
+    control.effort = effort;
+    const std::clock_t start = std::clock();
+    std::optional<BarResult> result;
+    if (task.parts.size() <= kMostInstanceLengths) {
+        const BarResult given = mako68::CalculateBarPlan(task);
+        faithful = std::to_string(given.totalBars);
+        result = mako68::ImproveBarPlan(task, given, control).result;
+    } else {
+        result = mako68::CoverBarPlan(task, control);
+    }
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    bool exact = result.has_value();
+    const std::int64_t bars = result ? result->totalBars : 0;
+    if (result) {
+        for (const auto& k : result->kinds) exact = exact && k.produced == k.quantity;
+    }
+    const bool optimal = optimum == 0 || bars <= optimum;
+    std::printf("%-30s %5zu %8s %8lld %8lld %9.4f %08x %s\n", name.c_str(), task.parts.size(),
+                faithful.c_str(), static_cast<long long>(bars), static_cast<long long>(optimum),
+                seconds, result ? RowsDigest(*result) : 0u,
+                !exact ? "QUANTITIES NOT MET" : (optimal ? "" : "above optimum"));
+    return exact && optimal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::path instances = BAR_BENCH_INSTANCES;
     bool plain = true;
+    int improve = 0;  // effort of the improvement stage; 0: not run
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--instances" && i + 1 < argc) {
             instances = argv[++i];
         } else if (arg == "--no-plain") {
             plain = false;
+        } else if (arg == "--improve") {
+            improve = mako68::kDefaultImproveEffort;
+            if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) improve = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: bench_bar [--instances DIR] [--no-plain]\n");
+            std::fprintf(stderr,
+                         "usage: bench_bar [--instances DIR] [--no-plain] [--improve [EFFORT]]\n");
             return 2;
         }
     }
     bool good = true;
 
-    Heading("Seeded tasks (lengths 300..3000 mm, quantities 1..50, seed 1)", "");
+    if (improve == 0) Heading("Seeded tasks (lengths 300..3000 mm, quantities 1..50, seed 1)", "");
     for (const int kinds : {5, 10, 15, 20}) {
+        if (improve > 0) break;
         for (const std::int32_t stock : {6000, 12000}) {
             for (const float kerf : {0.0f, 3.0f}) {
                 const std::string name = "stock " + std::to_string(stock) + " kerf " +
@@ -182,13 +236,18 @@ int main(int argc, char** argv) {
         if (file.ends_with("_items.csv")) itemFiles.push_back(entry.path());
     }
     std::sort(itemFiles.begin(), itemFiles.end());
-    Heading("Published instances with at most 26 lengths (kerf 0)", " optimum");
+    if (improve > 0) {
+        std::printf("\nImprovement stage, effort %d (kerf 0)\n%-30s %5s %8s %8s %8s %9s %8s\n",
+                    improve, "instance", "kinds", "full", "improved", "optimum", "seconds", "rows");
+    } else {
+        Heading("Published instances with at most 26 lengths (kerf 0)", " optimum");
+    }
     for (const fs::path& items : itemFiles) {
         std::string name = items.filename().string();
         name.resize(name.size() - std::string("_items.csv").size());
         const auto parts = ReadCsv(items);
         const auto bins = ReadCsv(instances / (name + "_bins.csv"));
-        if (parts.size() > kMostInstanceLengths || bins.empty()) continue;
+        if ((improve == 0 && parts.size() > kMostInstanceLengths) || bins.empty()) continue;
         BarTask task{static_cast<std::int32_t>(bins[0][0]), 0.0f, {}};
         std::vector<BarPartRow> rows;
         for (const auto& row : parts) {
@@ -199,6 +258,12 @@ int main(int argc, char** argv) {
         }
         task.parts = mako68::CleanBarParts(task.stock, rows);
         const auto optimum = optima.find(name);
+        if (improve > 0) {
+            good = ReportImproved(name, task, improve,
+                                  optimum == optima.end() ? 0 : optimum->second) &&
+                   good;
+            continue;
+        }
         good =
             Report(name, task, plain, 0.0, optimum == optima.end() ? 0 : optimum->second) && good;
     }

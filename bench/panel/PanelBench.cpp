@@ -1,11 +1,14 @@
 // bench_panel: times CalcPlan on seeded workshop tasks and on literature instances.
 //   bench_panel [--runs N] [--threads N] [--instances DIR] [--quick] [--kinds 10|30|64]
+//               [--improve [EFFORT]]
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <random>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "optimizer/CalcPlan.h"
+#include "optimizer/PlanImprovement.h"
 #include "optimizer/TaskLoading.h"
 
 namespace {
@@ -32,6 +36,7 @@ struct Options {
     bool quick = false;
     int onlyKinds = 0;  // 0: every seeded task
     bool seededOnly = false;
+    int improve = 0;  // effort of the improvement stage; 0: the calculation alone
 };
 
 Task MakeTask(int length, int width, int kerf) {
@@ -50,12 +55,12 @@ void AddPart(Task& task, int length, int width, int quantity, int fixed) {
 
 // A workshop-like task: kinds of 60..1200 x 40..1200 mm, 1..60 pieces, one in four
 // grain-fixed, on 2440 x 1220 board with a 4 mm kerf.
-Task SeededTask(std::uint32_t seed, int kinds) {
+Task SeededTask(std::uint32_t seed, int kinds, int kerf = 4) {
     std::mt19937 rng(seed);
     const auto uniform = [&rng](int lo, int hi) {
         return lo + static_cast<int>(rng() % static_cast<std::uint32_t>(hi - lo + 1));
     };
-    Task task = MakeTask(2440, 1220, 4);
+    Task task = MakeTask(2440, 1220, kerf);
     for (int i = 0; i < kinds; ++i) {
         AddPart(task, uniform(60, 1200), uniform(40, 1200), uniform(1, 60),
                 uniform(0, 3) == 0 ? 1 : 0);
@@ -162,10 +167,150 @@ bool ReadInstance(const std::string& dir, const std::string& name, Task& task) {
     return true;
 }
 
+// Calls `each` with every literature instance of the table: its fields and its prepared task.
+template <typename Each>
+void ForEachInstance(const std::string& dir, std::ifstream& table, Each each) {
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        const auto f = SplitLine(line, '\t');
+        if (f.size() < 7) continue;
+        Task raw;
+        if (!ReadInstance(dir, f[0], raw)) continue;
+        each(f, Prepared(raw));
+    }
+}
+
+// CPU seconds of this process: on a shared machine closer to the work done than the wall clock.
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+struct Improved {
+    int faithful = 0;
+    int improved = 0;
+    int pagesBefore = 0;
+    int pagesAfter = 0;
+    double faithfulSeconds = 0;
+    double improveSeconds = 0;
+    std::uint32_t digest = 0;
+    bool met = true;
+};
+
+Improved RunImproved(const LoadedTask& task, int threads, int effort) {
+    CalcParams params;
+    params.level = 5;
+    params.threads = threads;
+    PlanModel m;
+    Improved out;
+    const double start = CpuSeconds();
+    mako68::CalcPlan(m, task, params);
+    const double middle = CpuSeconds();
+    mako68::PanelImproveControl control;
+    control.effort = effort;
+    const mako68::PanelImprovement r = mako68::ImprovePanelPlan(m, control);
+    out.improveSeconds = CpuSeconds() - middle;
+    out.faithfulSeconds = middle - start;
+    out.faithful = r.sheetsBefore;
+    out.improved = m.TotalSheets;
+    out.pagesBefore = r.pagesBefore;
+    out.pagesAfter = m.PageCount;
+    out.digest = Digest(m);
+    for (int j = 1; j <= m.PartKinds; ++j) {
+        if (m.PartWork[j] < static_cast<float>(m.PartQty[j])) out.met = false;
+    }
+    return out;
+}
+
+// The number in the column `name` of a tab-separated table, by instance name.
+std::map<std::string, int> ReadColumn(const std::string& path, std::size_t column) {
+    std::map<std::string, int> values;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto f = SplitLine(line, '\t');
+        if (f.size() > column && std::isdigit(static_cast<unsigned char>(f[column][0]))) {
+            values[f[0]] = std::atoi(f[column].c_str());
+        }
+    }
+    return values;
+}
+
+// The improvement stage beside the calculation at precision 5: workshop tasks and literature.
+int RunImprove(const Options& opt, int threads) {
+    std::printf("improvement effort %d, threads %d, CPU seconds\n\n", opt.improve, threads);
+    std::printf("%-16s %5s %5s %8s %6s %6s %8s %6s %6s %8s\n", "task", "kinds", "kerf", "calc s",
+                "sheets", "pages", "improve s", "sheets", "pages", "plan");
+    const auto row = [](const std::string& name, std::size_t kinds, int kerf, const Improved& r) {
+        std::printf("%-16s %5zu %5d %8.3f %6d %6d %8.3f %6d %6d %08x%s", name.c_str(), kinds, kerf,
+                    r.faithfulSeconds, r.faithful, r.pagesBefore, r.improveSeconds, r.improved,
+                    r.pagesAfter, r.digest, r.met ? "" : " DEMAND NOT MET");
+    };
+    double gapBefore = 0;
+    double gapAfter = 0;
+    int workshop = 0;
+    // Workshop tasks: 15..30 kinds, kerf 3..5, one kind in four grain-fixed.
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        const int kinds = 15 + static_cast<int>(seed * 7 % 16);
+        const int kerf = 3 + static_cast<int>(seed % 3);
+        const LoadedTask task = Prepared(SeededTask(seed * 101, kinds, kerf));
+        const Improved r = RunImproved(task, threads, opt.improve);
+        const long bound = AreaBound(task);
+        row("workshop-" + std::to_string(seed), task.kinds.size(), kerf, r);
+        std::printf("  bound %ld\n", bound);
+        gapBefore += 100.0 * (r.faithful - bound) / bound;
+        gapAfter += 100.0 * (r.improved - bound) / bound;
+        ++workshop;
+    }
+    std::printf("workshop tasks: %.2f %% above the area bound before, %.2f %% after (mean)\n\n",
+                gapBefore / workshop, gapAfter / workshop);
+    const std::uint32_t seeds[] = {1010, 3030, 6464};
+    const int kindCounts[] = {10, 30, 64};
+    for (int t = 0; t < 3; ++t) {
+        const LoadedTask task = Prepared(SeededTask(seeds[t], kindCounts[t]));
+        const Improved r = RunImproved(task, threads, opt.improve);
+        row("seeded-" + std::to_string(seeds[t]), task.kinds.size(), 4, r);
+        std::printf("  bound %ld\n", AreaBound(task));
+    }
+    if (opt.seededOnly) return 0;
+
+    std::ifstream table(opt.instances + "/2d-table.tsv");
+    if (!table) {
+        std::printf("\nno literature instances at %s\n", opt.instances.c_str());
+        return 0;
+    }
+    const auto peer = ReadColumn(opt.instances + "/2d-peer.tsv", 1);
+    std::printf("\n%-16s %5s %5s %8s %6s %6s %8s %6s %6s %8s %6s %6s %6s\n", "instance", "kinds",
+                "kerf", "calc s", "sheets", "pages", "improve s", "sheets", "pages", "plan",
+                "bound", "best", "peer");
+    long totalBefore = 0, totalAfter = 0, totalBound = 0, totalPeer = 0, worse = 0;
+    double slowest = 0;
+    ForEachInstance(opt.instances, table, [&](const auto& f, const LoadedTask& task) {
+        const Improved r = RunImproved(task, threads, opt.improve);
+        const auto p = peer.find(f[0]);
+        row(f[0], task.kinds.size(), 0, r);
+        std::printf(" %6ld %6s %6s\n", AreaBound(task), f[6].c_str(),
+                    p == peer.end() ? "-" : std::to_string(p->second).c_str());
+        totalBefore += r.faithful;
+        totalAfter += r.improved;
+        totalBound += AreaBound(task);
+        totalPeer += p == peer.end() ? 0 : p->second;
+        worse += r.improved > r.faithful ? 1 : 0;
+        slowest = std::max(slowest, r.improveSeconds);
+    });
+    std::printf(
+        "total: %ld sheets calculated, %ld improved, area bound %ld, peer %ld; "
+        "%ld instances worse; slowest improvement %.3f s\n",
+        totalBefore, totalAfter, totalBound, totalPeer, worse, slowest);
+    return 0;
+}
+
 int Run(const Options& opt) {
     const int threads = opt.threads > 0
                             ? opt.threads
                             : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    if (opt.improve > 0) return RunImprove(opt, threads);
     std::printf("threads %d, median of %d runs\n\n", threads, opt.runs);
     std::printf("%-16s %5s %5s %4s %10s %6s %6s %8s\n", "task", "kinds", "level", "deep", "seconds",
                 "sheets", "bound", "plan");
@@ -198,14 +343,7 @@ int Run(const Options& opt) {
     }
     std::printf("\n%-16s %5s %5s %4s %10s %6s %6s %8s %s\n", "instance", "kinds", "level", "deep",
                 "seconds", "sheets", "bound", "plan", "best-known");
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-        const auto f = SplitLine(line, '\t');
-        if (f.size() < 7) continue;
-        Task raw;
-        if (!ReadInstance(opt.instances, f[0], raw)) continue;
-        const LoadedTask task = Prepared(raw);
+    ForEachInstance(opt.instances, table, [&](const auto& f, const LoadedTask& task) {
         for (const int level : {5, 10}) {
             if (opt.quick && level != 5) continue;
             CalcParams params;
@@ -216,7 +354,7 @@ int Run(const Options& opt) {
                         task.kinds.size(), level, "no", tm.seconds, tm.sheets, AreaBound(task),
                         tm.digest, f[6].c_str(), tm.met ? "" : "  DEMAND NOT MET");
         }
-    }
+    });
     return 0;
 }
 
@@ -232,6 +370,9 @@ int main(int argc, char** argv) {
             opt.threads = std::atoi(argv[++i]);
         } else if (a == "--instances" && i + 1 < argc) {
             opt.instances = argv[++i];
+        } else if (a == "--improve") {
+            opt.improve = mako68::kDefaultImproveEffort;
+            if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) opt.improve = std::atoi(argv[++i]);
         } else if (a == "--quick") {
             opt.quick = true;
         } else if (a == "--kinds" && i + 1 < argc) {
@@ -240,7 +381,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: bench_panel [--runs N] [--threads N] [--instances DIR] [--quick] "
-                         "[--kinds 10|30|64]\n");
+                         "[--kinds 10|30|64] [--improve [EFFORT]]\n");
             return 2;
         }
     }

@@ -1,9 +1,11 @@
 #include "app/CalcController.h"
 
+#include "optimizer/PlanImprovement.h"
+
 namespace mako68 {
 
 CalcController::CalcController(PlanModel& model, QObject* parent)
-    : CalcController(model, Calculation(&CalcPlan), parent) {}
+    : CalcController(model, Calculation(&CalcPlanImproved), parent) {}
 
 CalcController::CalcController(PlanModel& model, Calculation calculation, QObject* parent)
     : QObject(parent),
@@ -71,7 +73,8 @@ void CalcController::publish() {
     timer_->stop();
     worker_->deleteLater();
     worker_ = nullptr;
-    const bool done = !abort_ && result_->PlanValid == -1;
+    // A stopped improvement leaves the completed calculation's plan, which is published.
+    const bool done = result_->PlanValid == -1 && (!abort_ || list_.improvementStopped);
     if (!done) {
         result_.reset();
         model_.PlanValid = 0;

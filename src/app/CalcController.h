@@ -20,7 +20,8 @@ namespace mako68 {
 class CalcController : public QObject {
     Q_OBJECT
 public:
-    // The calculation run on the worker; CalcPlan unless a test puts one in its place.
+    // The calculation run on the worker; CalcPlanImproved (the calculation and, when asked for,
+    // the improvement stage) unless a test puts one in its place.
     using Calculation = std::function<PlanList(PlanModel&, const LoadedTask&, const CalcParams&,
                                                const CalcControl&)>;
 

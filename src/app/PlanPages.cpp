@@ -60,7 +60,8 @@ void PlanPages::completed(const PlanList& list) {
     showAssembled(list);
     hooks_.progressPanel(false);
     hooks_.turnPage(1);
-    hooks_.status(kPlanListStatus);
+    hooks_.status(list.improvementText.empty() ? kPlanListStatus
+                                               : QString::fromStdString(list.improvementText));
     if (std::function<void()> then = std::exchange(pending_, nullptr)) then();
 }
 

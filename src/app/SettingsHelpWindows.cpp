@@ -17,6 +17,7 @@
 #include "periphery/frmTip.h"
 #include "periphery/frmWebLx.h"
 #include "printing/widgets/PrintOutput.h"
+#include "settings/CalcParamsPane.h"
 #include "settings/PrinterPane.h"
 #include "settings/frmConfig.h"
 
@@ -59,7 +60,10 @@ SettingsHelpWindows::SettingsHelpWindows(fMain& main) : QObject(&main), main_(ma
     // opened by the command by the time this runs.
     if (auto* toolbar = qobject_cast<MainToolbar*>(main.Tbar())) {
         connect(toolbar, &MainToolbar::KeyTriggered, this, [this](const QString& key) {
-            if (key == QStringLiteral("SbCLFS") && config_) config_->ComSet(4);
+            if (!config_) return;
+            if (key == QStringLiteral("SbCLFS")) config_->ComSet(4);
+            // "优化改进" switched from the toolbar shows in the parameters pane too.
+            if (key == QStringLiteral("SbYHGJ")) config_->ParamsPane()->Follow();
         });
     }
     // The windows go before the working copy does.
@@ -111,11 +115,12 @@ QString SettingsHelpWindows::HelpFile(const QString& name) const {
 
 void SettingsHelpWindows::OpenConfig() {
     ShowOnce(config_, main_, [this] {
-        auto* window =
-            new frmConfig(ConfigContext{main_.Settings(), main_.WorkDb(), main_.prompts(),
-                                        main_.PhelpS(), &ChosenPrinter, &SetChosenPrinter,
-                                        [] { return QFontDatabase::families(); }},
-                          &main_);
+        auto* window = new frmConfig(
+            ConfigContext{
+                main_.Settings(), main_.WorkDb(), main_.prompts(), main_.PhelpS(), &ChosenPrinter,
+                &SetChosenPrinter, [] { return QFontDatabase::families(); },
+                [this] { return main_.Settings().improve; }, [this] { main_.ToggleImprove(); }},
+            &main_);
         connect(window, &frmConfig::FrameColorsChanged, &main_, &fMain::RepaintFrames);
         return window;
     });

@@ -99,6 +99,7 @@ void fMain::OpenDataSources() {
 
     (void)OpenSettings(dbIni_, workDb_);
     GetSysIni(dbIni_.Record(), settings_);
+    toolbar_->SetChecked(QStringLiteral("SbYHGJ"), settings_.improve);
     ResetSidePane();
     orgName_ = OrgNameOf(settings_);
 

@@ -121,6 +121,8 @@ public:
     PrintInputs CurrentPrintInputs();
     // The frame colours of the settings changed: every page wears them from its next repaint.
     void RepaintFrames();
+    // The setting "优化改进": stored in the settings record; the plan becomes stale.
+    void ToggleImprove();
     // Opens the adjustment window (after the plan has been made current where needed).
     void SetAdjustWindow(std::function<void()> open) { adjustWindow_ = std::move(open); }
 

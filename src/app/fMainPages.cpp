@@ -16,6 +16,8 @@
 #include "app/panes/PaneIcons.h"
 #include "app/panes/ProgressPanel.h"
 #include "app/panes/SidePane.h"
+#include "app/storage/SettingsStore.h"
+#include "core/CoverSearch.h"
 #include "presentation/DiagramPage.h"
 #include "presentation/PlanListPage.h"
 #include "taskdata/TaskDatabase.h"
@@ -127,8 +129,12 @@ void fMain::BuildPlanPages() {
     };
     hooks.params = [this] {
         const CalcParameters p = phelpS_->Parameters();
-        return CalcParams{p.level, p.deepSearch, p.scalingEnabled, p.scalingValue,
-                          std::max(QThread::idealThreadCount(), 1)};
+        return CalcParams{p.level,
+                          p.deepSearch,
+                          p.scalingEnabled,
+                          p.scalingValue,
+                          std::max(QThread::idealThreadCount(), 1),
+                          settings_.improve ? kDefaultImproveEffort : 0};
     };
     hooks.turnPage = [this](int page) { TurnPg(page); };
     hooks.status = [this](const QString& text) { ShowStatus(text); };
@@ -225,6 +231,16 @@ void fMain::FollowTask(const QString& tabName) {
     if (!tabName.isEmpty()) (void)OpenPartsTable(dbLj_, workDb_, tabName);
 }
 
+void fMain::ToggleImprove() {
+    settings_.improve = !settings_.improve;
+    (void)PutImprove(workDb_, settings_.improve);
+    toolbar_->SetChecked(QStringLiteral("SbYHGJ"), settings_.improve);
+    MarkPlanStale();
+    ShowStatus(settings_.improve
+                   ? QStringLiteral("优化改进已打开：每次方案处理后再寻找用料更少的方案。")
+                   : QStringLiteral("优化改进已关闭。"));
+}
+
 void fMain::MarkPlanStale() {
     if (planCommands_) planCommands_->InvalidatePlan();
 }
@@ -260,6 +276,9 @@ void fMain::RunCommand(MainCommand command) {
             return;
         case MainCommand::DeleteTask:
             pedDg_->DelTab();
+            return;
+        case MainCommand::ToggleImprove:
+            ToggleImprove();
             return;
         case MainCommand::ToggleHelpMenu:
             phelpS_->ToggleHelp();

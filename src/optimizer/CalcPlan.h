@@ -18,6 +18,8 @@ struct CalcParams {
     bool scalingEnabled = false;  // "调控程度" ticked
     int scalingValue = 10;        // its slider, 0..50
     int threads = 1;              // workers computing triple layouts; the plan is the same for any
+    int improveEffort = 0;  // "优化改进": effort of the improvement stage, 0 off; CalcPlan
+                            // itself ignores it (see CalcPlanImproved)
 };
 
 struct CalcControl {

@@ -25,6 +25,10 @@ struct PlanList {
     bool overallShown = false;
     std::string overallText = " ";
     std::string totalSheetsText;
+    // Set by the improvement stage: what the status bar says about it (empty when it did not
+    // run), and whether it was stopped, leaving the calculated plan in place.
+    std::string improvementText;
+    bool improvementStopped = false;
 };
 
 // Recomputes PageWaste, orders the pages by waste (ascending, first of equals kept), and sets

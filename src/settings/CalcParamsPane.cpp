@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -26,8 +27,10 @@ QHBoxLayout* ScaleLabels(const QString& left, const QString& middle, const QStri
 
 }  // namespace
 
-CalcParamsPane::CalcParamsPane(SidePane* twin, QWidget* parent)
-    : ConfigPane(4, QStringLiteral("可控参数选择"), parent), twin_(twin) {
+CalcParamsPane::CalcParamsPane(SidePane* twin, Improve improve, QWidget* parent)
+    : ConfigPane(4, QStringLiteral("可控参数选择"), parent),
+      twin_(twin),
+      improve_(std::move(improve)) {
     QVBoxLayout* body = Body();
     body->addLayout(ScaleLabels(QStringLiteral("低"), QStringLiteral("<-- 计算精度 -->"),
                                 QStringLiteral("高"), this));
@@ -57,6 +60,11 @@ CalcParamsPane::CalcParamsPane(SidePane* twin, QWidget* parent)
     chkDeep_ = new QCheckBox(QStringLiteral("深度搜索(费时)"), this);
     chkDeep_->setObjectName(QStringLiteral("ChkC(1)"));
     body->addWidget(chkDeep_);
+    improveBox_ = new QCheckBox(QStringLiteral("优化改进"), this);
+    improveBox_->setObjectName(QStringLiteral("ChkImprove"));
+    improveBox_->setToolTip(QStringLiteral("每次方案处理后再寻找用料更少的方案"));
+    improveBox_->setVisible(static_cast<bool>(improve_.on));
+    body->addWidget(improveBox_);
     body->addStretch(1);
 
     connect(AddOkButton(QStringLiteral("ComQuitCS")), &QPushButton::clicked, this, &QWidget::hide);
@@ -71,6 +79,10 @@ CalcParamsPane::CalcParamsPane(SidePane* twin, QWidget* parent)
         hbfb_->setVisible(on);
         PassOn();
     });
+    connect(improveBox_, &QCheckBox::clicked, this, [this](bool on) {
+        if (improve_.on && improve_.toggle && improve_.on() != on) improve_.toggle();
+        Follow();
+    });
     if (twin_) connect(twin_, &SidePane::ParametersChanged, this, &CalcParamsPane::Follow);
     Follow();
 }
@@ -78,6 +90,8 @@ CalcParamsPane::CalcParamsPane(SidePane* twin, QWidget* parent)
 void CalcParamsPane::Follow() {
     ShowParameters(slid_, chkDeep_, chkScaling_, hbfb_,
                    twin_ ? twin_->Parameters() : CalcParameters{});
+    const QSignalBlocker blockImprove(improveBox_);
+    improveBox_->setChecked(improve_.on && improve_.on());
 }
 
 void CalcParamsPane::PassOn() {

@@ -51,7 +51,8 @@ frmConfig::frmConfig(ConfigContext context, QWidget* parent)
     format_ = new PrintFormatPane(context_.settings, pedCfg_);
     fonts_ = new PrintFontsPane(context_.settings, context_.fontFamilies, pedCfg_);
     colours_ = new FrameColoursPane(context_.settings, context_.prompts, pedCfg_);
-    params_ = new CalcParamsPane(context_.parameters, pedCfg_);
+    params_ = new CalcParamsPane(context_.parameters, {context_.improveOn, context_.toggleImprove},
+                                 pedCfg_);
     panes_ = {printer_, nullptr, nullptr, nullptr, nullptr, nullptr};
     for (ConfigPane* pane :
          {static_cast<ConfigPane*>(format_), static_cast<ConfigPane*>(fonts_),

@@ -36,6 +36,8 @@ struct ConfigContext {
     std::function<QString()> chosenPrinter;                // empty: the default printer
     std::function<void(const QString&)> setChosenPrinter;  // used by the print commands
     std::function<QStringList()> fontFamilies;             // the system's, in its order
+    std::function<bool()> improveOn = {};  // the setting "优化改进"; empty: not offered
+    std::function<void()> toggleImprove = {};
 };
 
 class frmConfig : public QWidget {

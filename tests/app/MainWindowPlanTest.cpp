@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -10,6 +11,7 @@
 #include "../app_panes/MainWindowFixture.h"
 #include "app/CalcController.h"
 #include "app/PlanPages.h"
+#include "app/panes/MainToolbar.h"
 #include "app/panes/ProgressPanel.h"
 #include "presentation/DiagramPage.h"
 #include "presentation/GradientPainters.h"
@@ -75,6 +77,31 @@ TEST_F(MainWindowPlan, CalculateListsTheDefaultTaskAndTheDiagramsWalkEveryPage) 
 
     emit prn.box()->clicked();
     EXPECT_EQ(w.CurrentPage(), kPlanListPage);
+}
+
+TEST_F(MainWindowPlan, TheImproveSettingRunsTheImprovementAfterTheCalculation) {
+    w.RunCommand(MainCommand::Calculate);
+    Finish();
+    const std::int32_t calculated = w.Plan().TotalSheets;
+    auto* toolbar = static_cast<MainToolbar*>(w.Tbar());
+    QAction* entry = toolbar->Button(QStringLiteral("BarFACL"))->menu()->actions().value(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("优化改进"));
+    EXPECT_FALSE(entry->isChecked());
+
+    entry->trigger();
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_TRUE(w.Settings().improve);
+    EXPECT_EQ(w.Plan().PlanValid, 0);  // a calculation parameter changed
+    w.RunCommand(MainCommand::Calculate);
+    Finish();
+    ASSERT_EQ(w.Plan().PlanValid, -1);
+    EXPECT_LE(w.Plan().TotalSheets, calculated);
+    EXPECT_TRUE(w.StatusText().startsWith(QStringLiteral("优化改进")));
+    MainWindowFixture::Shot(&w, QStringLiteral("plan-list-improved"));
+
+    entry->trigger();
+    EXPECT_FALSE(w.Settings().improve);
 }
 
 TEST_F(MainWindowPlan, QuitCalStopsTheCalculationOnTheDataPage) {

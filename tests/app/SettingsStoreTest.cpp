@@ -159,6 +159,23 @@ TEST_F(SettingsStoreTest, TheOrganisationNameIsStoredInTheSettingsRecord) {
     EXPECT_EQ(OrgNameOf(Read()), "长城木业");
 }
 
+TEST_F(SettingsStoreTest, TheImproveFlagIsOffByDefaultAndStoredAlsoInAnOlderFile) {
+    EXPECT_FALSE(Read().improve);
+    ASSERT_TRUE(PutImprove(db_, true).ok());
+    EXPECT_TRUE(Read().improve);
+    const Rows stored = db_.Query("SELECT yhgj FROM config").value_or({});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.values[0][0].toInt(), -1);
+
+    // A file made before the field existed reads as off, and gains the field when it is stored.
+    ASSERT_TRUE(db_.Exec("ALTER TABLE config DROP COLUMN yhgj").ok());
+    EXPECT_FALSE(Read().improve);
+    ASSERT_TRUE(PutImprove(db_, true).ok());
+    EXPECT_TRUE(Read().improve);
+    ASSERT_TRUE(PutImprove(db_, false).ok());
+    EXPECT_FALSE(Read().improve);
+}
+
 TEST_F(SettingsStoreTest, WithoutARecordNothingIsWritten) {
     ASSERT_TRUE(db_.Exec("DELETE FROM config").ok());
     EXPECT_FALSE(PutSysIni(db_, SysIni{}).ok());

@@ -65,7 +65,7 @@ TEST(MainToolbar, EightButtonsWithTheirKeysTooltipsAndMenus) {
          "BarBJLD",
          "下料零件尺寸数据编辑修改",
          {"新建下料单:SbNew", "编辑下料单:SbEdit", "复制下料单:SbCopy", "删除下料单:SbDel"}},
-        {"方案处理", "BarFACL", "板材下料方案设计计算处理", {}},
+        {"方案处理", "BarFACL", "板材下料方案设计计算处理", {"优化改进:SbYHGJ"}},
         {"方案图表", "BarFATB", "下料方案图（分页）模拟显示", {}},
         {"方案调整", "BarFATZ", "下料方案调整", {}},
         {"参数设置",

@@ -73,6 +73,32 @@ TEST_F(BarCommandTest, WorkedExampleAsJson) {
     EXPECT_TRUE(run.err.isEmpty());
 }
 
+TEST_F(BarCommandTest, ImproveSaysWhetherItSavedBars) {
+    // The worked example is already at its least bars; the improvement keeps its plan.
+    const CliRun kept =
+        WithTask(kWorkedExample, {QStringLiteral("--json"), QStringLiteral("--improve")});
+    ASSERT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    const QString keptText = QString::fromUtf8(kept.out);
+    EXPECT_TRUE(keptText.contains(QStringLiteral(
+        R"("total_bars":11,"improvement":{"improved":false,"bars_before":11,"bars_after":11)")))
+        << kept.out.toStdString();
+
+    const QByteArray shortStock =
+        R"({"stock": 50, "parts": [{"length": 35, "quantity": 4}, {"length": 34, "quantity": 3},
+            {"length": 33, "quantity": 1}, {"length": 32, "quantity": 3}, {"length": 31, "quantity": 1},
+            {"length": 29, "quantity": 1}, {"length": 28, "quantity": 1}, {"length": 27, "quantity": 2},
+            {"length": 26, "quantity": 3}, {"length": 25, "quantity": 5}, {"length": 24, "quantity": 4},
+            {"length": 23, "quantity": 3}, {"length": 21, "quantity": 2}, {"length": 20, "quantity": 2},
+            {"length": 18, "quantity": 2}, {"length": 17, "quantity": 2}, {"length": 16, "quantity": 1},
+            {"length": 15, "quantity": 2}, {"length": 14, "quantity": 3}, {"length": 13, "quantity": 2},
+            {"length": 11, "quantity": 3}]})";
+    const CliRun saved = WithTask(shortStock, {QStringLiteral("--improve"), QStringLiteral("5")});
+    ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+    EXPECT_TRUE(
+        QString::fromUtf8(saved.out).contains(QStringLiteral("优化改进：少用 1 根棒料（26 → 25）")))
+        << saved.out.toStdString();
+}
+
 TEST_F(BarCommandTest, ReadableListShowsTheGridTexts) {
     const CliRun run = WithTask(kWorkedExample);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

@@ -2,12 +2,14 @@
 // search against the plain nested loops.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bar/BarCalculation.h"
+#include "bar/BarImprovement.h"
 #include "bar/BarTask.h"
 
 namespace mako68 {
@@ -92,6 +94,61 @@ TEST(BarProperties, SeededTasksGiveSoundRepeatablePlansEqualToThePlainSearch) {
             EXPECT_EQ(CalculateBarPlan(task, plain), first) << "plain search differs";
         }
     }
+}
+
+TEST(BarProperties, ImprovementNeverAddsBarsAndCutsTheQuantitiesExactly) {
+    const TaskShape shapes[] = {
+        {4, 6000, 3.0f, 300, 2500, 60, 6},
+        {8, 6000, 0.0f, 700, 3100, 40, 6},
+        {12, 3000, 5.0f, 300, 1500, 25, 4},
+        {20, 50, 0.0f, 10, 35, 5, 6},  // short stock, many small kinds: room to improve
+    };
+    int improved = 0;
+    for (const TaskShape& shape : shapes) {
+        for (int seed = 1; seed <= shape.tasks; ++seed) {
+            SCOPED_TRACE(std::to_string(shape.kinds) + " kinds, seed " + std::to_string(seed));
+            const BarTask task = SeededTask(shape, static_cast<unsigned>(seed));
+            const BarResult given = CalculateBarPlan(task);
+            BarImproveControl control;
+            control.effort = 2;
+            const BarImprovement better = ImproveBarPlan(task, given, control);
+            EXPECT_EQ(better.barsBefore, given.totalBars);
+            EXPECT_LE(better.result.totalBars, given.totalBars);
+            EXPECT_EQ(better.improved, better.result.totalBars < given.totalBars);
+            if (!better.improved) {
+                EXPECT_EQ(better.result, given);
+            }
+            ExpectSoundPlan(task, better.result);
+            EXPECT_EQ(ImproveBarPlan(task, given, control).result, better.result)
+                << "second run differs";
+            improved += better.improved ? 1 : 0;
+        }
+    }
+    EXPECT_GT(improved, 0) << "no task improved: the checks above saw only given plans";
+}
+
+// 100 pieces of 21 lengths on bars of 50 (kerf 0), 1,212 mm in all: at least 25 bars. The
+// calculation takes 26; the improvement reaches 25, and a stopped one keeps the 26.
+TEST(BarProperties, ImprovementReachesTheLengthBound) {
+    const std::vector<BarPartRow> rows = {{35, 4}, {34, 3}, {33, 1}, {32, 3}, {31, 1}, {29, 1},
+                                          {28, 1}, {27, 2}, {26, 3}, {25, 5}, {24, 4}, {23, 3},
+                                          {21, 2}, {20, 2}, {18, 2}, {17, 2}, {16, 1}, {15, 2},
+                                          {14, 3}, {13, 2}, {11, 3}};
+    const BarTask task{50, 0.0f, CleanBarParts(50, rows)};
+    const BarResult given = CalculateBarPlan(task);
+    ASSERT_EQ(given.totalBars, 26);
+    const BarImprovement better = ImproveBarPlan(task, given);
+    EXPECT_TRUE(better.improved);
+    EXPECT_EQ(better.result.totalBars, 25);
+    ExpectSoundPlan(task, better.result);
+    EXPECT_EQ(BarImprovementText(better), "优化改进：少用 1 根棒料（26 → 25）");
+
+    std::atomic<bool> abort{true};
+    BarImproveControl stopped;
+    stopped.abort = &abort;
+    const BarImprovement kept = ImproveBarPlan(task, given, stopped);
+    EXPECT_TRUE(kept.aborted);
+    EXPECT_EQ(kept.result, given);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ struct CliResult {
 // Runs mako68-cli panel on the given task text (through a file) with extra arguments.
 CliResult Panel(const std::string& task, const std::string& args = "") {
     // Each test runs as its own process, several at once: a folder of its own per process.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("mako68-panel-cli-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("mako68-panel-cli-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path input = dir / "task.json";
     const std::filesystem::path err = dir / "stderr.txt";
@@ -131,6 +131,32 @@ TEST(PanelCommand, BadInputIsOneLineAndStatusTwo) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
     EXPECT_EQ(Panel(kBookcase, "--bogus").status, 2);
+    EXPECT_EQ(Panel(kBookcase, "--improve 0").status, 2);
+    EXPECT_EQ(Panel(kBookcase, "--improve 101").status, 2);
+}
+
+// A kitchen: carcass sides and bottoms, plinth strips along the grain, shelves and doors.
+TEST(PanelCommand, ImproveReportsTheSheetsItSaves) {
+    const char* kitchen = R"({"sheet": {"length": 2440, "width": 1220, "kerf": 4}, "parts": [
+        {"length": 720, "width": 560, "quantity": 12}, {"length": 564, "width": 560, "quantity": 6},
+        {"length": 2400, "width": 100, "quantity": 8, "fixed": true},
+        {"length": 600, "width": 300, "quantity": 10},
+        {"length": 716, "width": 396, "quantity": 8, "fixed": true}]})";
+    const CliResult plain = Panel(kitchen, "--json");
+    const CliResult run = Panel(kitchen, "--json --improve 3");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto before = nlohmann::json::parse(plain.out);
+    const auto out = nlohmann::json::parse(run.out);
+    const auto& improvement = out["improvement"];
+    EXPECT_EQ(improvement["sheets_before"], before["total_sheets"]);
+    EXPECT_EQ(improvement["sheets_after"], out["total_sheets"]);
+    EXPECT_TRUE(improvement["improved"].get<bool>());
+    EXPECT_LT(out["total_sheets"].get<int>(), before["total_sheets"].get<int>());
+    EXPECT_EQ(before.count("improvement"), 0u);
+
+    const CliResult table = Panel(kitchen, "--improve");
+    ASSERT_EQ(table.status, 0);
+    EXPECT_NE(table.out.find("优化改进：少用 "), std::string::npos) << table.out;
 }
 
 }  // namespace

@@ -269,6 +269,23 @@ TEST(frmConfig, ParametersMirrorTheMainWindowBothWaysAndMakeThePlanStale) {
         EXPECT_EQ(pane->ChkC(1)->isChecked(), c.expected.deepSearch) << c.what;
         EXPECT_GT(plan.invalidated, 0) << c.what;
     }
+
+    // "优化改进" is the main window's setting, stored in the settings record.
+    QCheckBox* improve = pane->ImproveBox();
+    EXPECT_TRUE(improve->isVisible());
+    EXPECT_FALSE(improve->isChecked());
+    for (const bool on : {true, false}) {
+        plan.invalidated = 0;
+        improve->click();
+        EXPECT_EQ(w.Settings().improve, on);
+        EXPECT_EQ(fixture.Stored(QStringLiteral("yhgj")).toInt() != 0, on);
+        EXPECT_EQ(improve->isChecked(), on);
+        EXPECT_GT(plan.invalidated, 0);
+    }
+    w.RunCommand(MainCommand::ToggleImprove);
+    config.ParamsPane()->Follow();
+    EXPECT_TRUE(improve->isChecked());
+
     Click(config, "ComQuitCS");
     EXPECT_EQ(config.ShownPane(), -1);
 }

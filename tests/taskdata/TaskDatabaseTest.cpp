@@ -15,7 +15,7 @@ TEST_F(TaskDatabaseTest, DeliveredTablesHaveTheirFieldsInOrder) {
         QStringList fields;
     } cases[] = {
         {"config",
-         {"btzt", "zwzt", "lmzt", "ywzt", "zb", "bkx", "xtcx", "ca", "cb", "fm", "Ts", "dwmc"}},
+         {"btzt", "zwzt", "lmzt", "ywzt", "zb", "bkx", "xtcx", "ca", "cb", "fm", "Ts", "dwmc", "yhgj"}},
         {"TabCL", {"材料名称", "材料长度", "材料宽度", "材料厚度", "锯缝", "零件表名", "TabName"}},
         {"NONAME", {"序号", "长度", "宽度", "数量", "定向", "名称"}},
         {"NONAME0", {"序号", "长度", "宽度", "数量", "定向", "名称"}},

@@ -14,6 +14,7 @@
 #include "Commands.h"
 #include "TaskInput.h"
 #include "bar/BarCalculation.h"
+#include "bar/BarImprovement.h"
 #include "bar/BarTask.h"
 
 namespace {
@@ -135,7 +136,7 @@ void PrintGrid(const BarResult& result) {
     }
 }
 
-void PrintJson(const BarResult& result) {
+void PrintJson(const BarResult& result, const std::optional<mako68::BarImprovement>& improvement) {
     nlohmann::ordered_json out;
     out["kinds"] = nlohmann::ordered_json::array();
     for (std::size_t k = 0; k < result.kinds.size(); ++k) {
@@ -158,6 +159,13 @@ void PrintJson(const BarResult& result) {
         out["rows"].push_back(item);
     }
     out["total_bars"] = result.totalBars;
+    if (improvement) {
+        out["improvement"] =
+            nlohmann::ordered_json{{"improved", improvement->improved},
+                                   {"bars_before", improvement->barsBefore},
+                                   {"bars_after", improvement->result.totalBars},
+                                   {"text", mako68::BarImprovementText(*improvement)}};
+    }
     std::printf("%s\n", out.dump().c_str());
 }
 
@@ -174,16 +182,24 @@ int RunBarCommand(const std::vector<std::string>& args) {
     if (auto refusal = mako68::CheckBarStock(task->stock, task->kerf)) return BadInput(*refusal);
     task->parts = mako68::CleanBarParts(task->stock, task->parts);
 
-    const BarResult result = mako68::CalculateBarPlan(*task);
+    BarResult result = mako68::CalculateBarPlan(*task);
     if (result.status == mako68::BarStatus::Refused) return BadInput(result.message);
     if (result.status != mako68::BarStatus::Solved) {
         std::fprintf(stderr, "mako68-cli bar: %s\n", result.message.c_str());
         return 1;
     }
+    std::optional<mako68::BarImprovement> improvement;
+    if (input.improve > 0) {
+        mako68::BarImproveControl control;
+        control.effort = input.improve;
+        improvement = mako68::ImproveBarPlan(*task, result, control);
+        result = improvement->result;
+    }
     if (json) {
-        PrintJson(result);
+        PrintJson(result, improvement);
     } else {
         PrintGrid(result);
+        if (improvement) std::printf("%s\n", mako68::BarImprovementText(*improvement).c_str());
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "PanelRequest.h"
 #include "TaskInput.h"
 #include "optimizer/CalcPlan.h"
+#include "optimizer/PlanImprovement.h"
 #include "optimizer/TaskLoading.h"
 
 namespace {
@@ -91,7 +92,8 @@ Json WholeOrReal(double value) {
     return Json(value);
 }
 
-void PrintJson(const PlanModel& m, const PlanList& list) {
+void PrintJson(const PlanModel& m, const PlanList& list,
+               const std::optional<mako68::PanelImprovement>& improvement) {
     Json out;
     out["sheet"] = Json{{"length", m.SheetLenK - m.Kerf},
                         {"width", m.SheetWidK - m.Kerf},
@@ -121,6 +123,14 @@ void PrintJson(const PlanModel& m, const PlanList& list) {
     out["total_sheets"] = m.TotalSheets;
     out["overall_util"] = list.overallText;
     out["lp_failed"] = m.LpFailed != 0;
+    if (improvement) {
+        out["improvement"] = Json{{"improved", improvement->improved},
+                                  {"sheets_before", improvement->sheetsBefore},
+                                  {"sheets_after", improvement->sheetsAfter},
+                                  {"pages_before", improvement->pagesBefore},
+                                  {"pages_after", improvement->pagesAfter},
+                                  {"text", mako68::PanelImprovementText(*improvement)}};
+    }
     std::printf("%s\n", out.dump().c_str());
 }
 
@@ -141,11 +151,19 @@ int RunPanelCommand(const std::vector<std::string>& args) {
     request->params.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
     PlanModel model;
-    const PlanList list = mako68::CalcPlan(model, loaded, request->params);
+    PlanList list = mako68::CalcPlan(model, loaded, request->params);
+    std::optional<mako68::PanelImprovement> improvement;
+    if (input.improve > 0) {
+        mako68::PanelImproveControl control;
+        control.effort = input.improve;
+        improvement = mako68::ImprovePanelPlan(model, control);
+        if (improvement->improved) list = improvement->list;
+    }
     if (json) {
-        PrintJson(model, list);
+        PrintJson(model, list, improvement);
     } else {
         PrintTable(model, list);
+        if (improvement) std::printf("%s\n", mako68::PanelImprovementText(*improvement).c_str());
     }
     return 0;
 }

@@ -8,11 +8,25 @@
 
 bool ReadTaskInput(const std::string& command, const std::vector<std::string>& args,
                    TaskInput& input, std::string& error) {
-    const std::string usage = " (usage: mako68-cli " + command + " TASK.json [--json])";
+    const std::string usage =
+        " (usage: mako68-cli " + command + " TASK.json [--json] [--improve [EFFORT]])";
     std::optional<std::string> path;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--json") {
             input.json = true;
+        } else if (arg == "--improve") {
+            input.improve = mako68::kDefaultImproveEffort;
+            const std::string next = i + 1 < args.size() ? args[i + 1] : std::string();
+            if (!next.empty() && next.find_first_not_of("0123456789") == std::string::npos) {
+                const int effort = next.size() > 3 ? 0 : std::stoi(next);
+                if (effort < 1 || effort > 100) {
+                    error = "--improve takes an effort of 1..100" + usage;
+                    return false;
+                }
+                input.improve = effort;
+                ++i;
+            }
         } else if (arg.size() > 1 && arg.front() == '-') {
             error = "unknown option " + arg + usage;
             return false;

@@ -1,14 +1,17 @@
 #pragma once
 // The arguments and task file every sub-command reads the same way: TASK.json (or - for standard
-// input) and an optional --json.
+// input), an optional --json and an optional --improve [EFFORT].
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "core/CoverSearch.h"
+
 struct TaskInput {
     nlohmann::json root;
     bool json = false;
+    int improve = 0;  // effort of the improvement stage; 0: not asked for
 };
 
 // Reads the arguments of `command` and parses its task file; on failure returns false with a

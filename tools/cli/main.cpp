@@ -8,8 +8,8 @@
 
 namespace {
 constexpr const char* kUsage =
-    "usage: mako68-cli panel TASK.json [--json]\n"
-    "       mako68-cli bar TASK.json [--json]\n"
+    "usage: mako68-cli panel TASK.json [--json] [--improve [EFFORT]]\n"
+    "       mako68-cli bar TASK.json [--json] [--improve [EFFORT]]\n"
     "       mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages]\n"
     "       mako68-cli --help | --version\n"
     "TASK.json may be '-' for standard input.\n";
@@ -23,10 +23,12 @@ int PrintHelp() {
         "mako68-cli: cutting plans without a window, with the calculations of mako68.\n\n", stdout);
     std::fputs(kUsage, stdout);
     std::fputs(
-        "\n  panel   sheet cutting plan of a panel task\n"
-        "  bar     bar cutting plan of a bar task\n"
-        "  print   the printed documents of a panel task as one PDF\n"
-        "  --json  the plan as JSON instead of a table\n\n"
+        "\n  panel      sheet cutting plan of a panel task\n"
+        "  bar        bar cutting plan of a bar task\n"
+        "  print      the printed documents of a panel task as one PDF\n"
+        "  --json     the plan as JSON instead of a table\n"
+        "  --improve  then the improvement stage (EFFORT 1..100, default 10); it keeps the\n"
+        "             calculated plan unless it finds one with fewer sheets or bars\n\n"
         "Exit status: 0 success, 2 bad input. See mako68-cli(1).\n",
         stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;

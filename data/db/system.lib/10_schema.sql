@@ -3,7 +3,8 @@
 -- Flags are stored as -1 (true) and 0 (false).
 
 -- The settings record (exactly one row). dwmc holds the organisation name shown in captions and
--- on printed pages; empty means none.
+-- on printed pages; empty means none. Files made before yhgj existed lack it; it reads as off
+-- and is added when first stored.
 CREATE TABLE config (
     btzt VARCHAR(32),   -- title font of printed pages
     zwzt VARCHAR(32),   -- body font
@@ -16,7 +17,8 @@ CREATE TABLE config (
     cb INTEGER,         -- inner frame colour
     fm INTEGER,
     Ts INTEGER,
-    dwmc VARCHAR(50)
+    dwmc VARCHAR(50),
+    yhgj INTEGER        -- -1: the improvement stage "优化改进" runs after every calculation
 );
 
 -- The task catalogue: one row per task, the sheet material and the name of its parts table.

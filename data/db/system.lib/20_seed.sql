@@ -1,9 +1,9 @@
 -- Delivered content: the settings and the default task, a bookcase 800 wide, 2000 high and
 -- 350 deep in 18 mm melamine board. Doors, sides and back keep their grain direction.
 
-INSERT INTO config (btzt, zwzt, lmzt, ywzt, zb, bkx, xtcx, ca, cb, fm, Ts, dwmc)
+INSERT INTO config (btzt, zwzt, lmzt, ywzt, zb, bkx, xtcx, ca, cb, fm, Ts, dwmc, yhgj)
 VALUES ('Noto Serif CJK SC', 'Noto Sans CJK SC', 'Noto Sans CJK SC', 'Noto Sans Mono CJK SC',
-        0, -1, 4, 16748672, 15790320, 0, 0, '');
+        0, -1, 4, 16748672, 15790320, 0, 0, '', 0);
 
 INSERT INTO TabCL VALUES ('三聚氰胺板', 2440, 1220, 18, 4, 'NONAME', 'NONAME');
 

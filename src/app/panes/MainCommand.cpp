@@ -47,6 +47,7 @@ MainCommand CommandOf(const QString& keyOrControl) {
         {QStringLiteral("SbWeb"), C::WebPage},
         {QStringLiteral("BarLINO"), C::BarCutting},
         {QStringLiteral("Label3"), C::ToggleHelpMenu},
+        {QStringLiteral("SbYHGJ"), C::ToggleImprove},
         {QStringLiteral("ImgT2"), C::ToggleHelpMenu},
         {QStringLiteral("ImgT3"), C::Exit},
         {QStringLiteral("Label4"), C::Exit},

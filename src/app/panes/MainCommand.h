@@ -28,6 +28,7 @@ enum class MainCommand {
     WebPage,
     BarCutting,
     ToggleHelpMenu,
+    ToggleImprove,  // the setting "优化改进"
     Exit,
 };
 

@@ -27,7 +27,7 @@ const std::vector<ToolbarButton>& ToolbarButtons() {
          QStringLiteral("BarFACL"),
          QStringLiteral("板材下料方案设计计算处理"),
          QStringLiteral("calc"),
-         {}},
+         {{QStringLiteral("优化改进"), QStringLiteral("SbYHGJ"), true}}},
         {QStringLiteral("方案图表"),
          QStringLiteral("BarFATB"),
          QStringLiteral("下料方案图（分页）模拟显示"),
@@ -87,6 +87,7 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
             for (const ToolbarEntry& entry : item.menu) {
                 QAction* action = menu->addAction(entry.caption);
                 action->setObjectName(entry.key);
+                action->setCheckable(entry.checkable);
                 const QString entryKey = entry.key;
                 connect(action, &QAction::triggered, this,
                         [this, entryKey] { emit KeyTriggered(entryKey); });
@@ -96,6 +97,10 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
         }
         addWidget(button);
     }
+}
+
+void MainToolbar::SetChecked(const QString& key, bool checked) {
+    for (QAction* action : findChildren<QAction*>(key)) action->setChecked(checked);
 }
 
 QToolButton* MainToolbar::Button(const QString& key) const {

@@ -1,5 +1,5 @@
 #pragma once
-// The toolbar `Tbar`: eight buttons with captions under their icons; three of them carry a
+// The toolbar `Tbar`: eight buttons with captions under their icons; four of them carry a
 // button menu. A click on a button's own part runs its key, a menu entry runs the entry's key.
 
 #include <QString>
@@ -13,6 +13,7 @@ namespace mako68 {
 struct ToolbarEntry {
     QString caption;
     QString key;
+    bool checkable = false;  // a setting shown with a check mark
 };
 
 struct ToolbarButton {
@@ -33,6 +34,8 @@ public:
 
     // The button of a key (its objectName is the key); nullptr when there is none.
     QToolButton* Button(const QString& key) const;
+    // Shows a checkable menu entry's setting.
+    void SetChecked(const QString& key, bool checked);
 
 signals:
     // The key of the button or menu entry chosen.

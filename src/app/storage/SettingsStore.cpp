@@ -26,6 +26,7 @@ constexpr const char* kFrameColorB = "cb";
 constexpr const char* kFm = "fm";
 constexpr const char* kTs = "Ts";
 constexpr const char* kOrgName = "dwmc";
+constexpr const char* kImprove = "yhgj";
 
 std::optional<QVariant> ValueOf(const QSqlRecord& record, const char* field) {
     const int index = record.indexOf(QLatin1String(field));
@@ -117,6 +118,7 @@ void GetSysIni(const QSqlRecord& record, SysIni& values) {
     ReadInt(record, kFm, values.fm);
     ReadInt(record, kTs, values.Ts);
     ReadText(record, kOrgName, values.orgName);
+    ReadFlag(record, kImprove, values.improve);
 }
 
 Status PutSysIni(Database& db, const SysIni& values) {
@@ -142,6 +144,20 @@ Status PutSysFonts(Database& db, const SysIni& values) {
 
 Status PutOrgName(Database& db, const QString& orgName) {
     return WriteFields(db, {{kOrgName, orgName}});
+}
+
+Status PutImprove(Database& db, bool improve) {
+    const Result<Rows> columns =
+        db.Query(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?"),
+                 {QStringLiteral("config"), QLatin1String(kImprove)});
+    if (!columns) return columns.status();
+    if (columns->empty() || columns->values[0].value(0).toInt() < 1) {
+        const Status added = db.Exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER")
+                                         .arg(Database::QuoteIdentifier("config"),
+                                              Database::QuoteIdentifier(QLatin1String(kImprove))));
+        if (!added.ok()) return added;
+    }
+    return WriteFields(db, {{kImprove, FlagValue(improve)}});
 }
 
 QString OrgNameOf(const SysIni& values) {

@@ -28,6 +28,7 @@ struct SysIni {
     int fm = 0;                                      // carried through unchanged
     int Ts = 0;                                      // carried through unchanged
     QString orgName;                                 // dwmc: empty when none was entered
+    bool improve = false;  // yhgj: "优化改进", the improvement stage after each calculation
 
     bool operator==(const SysIni&) const = default;
 };
@@ -47,6 +48,9 @@ Status PutSysFonts(Database& db, const SysIni& values);
 
 // Stores the organisation name in the settings record.
 Status PutOrgName(Database& db, const QString& orgName);
+
+// Stores the "优化改进" flag, adding its field to a settings table made before it existed.
+Status PutImprove(Database& db, bool improve);
 
 // The organisation name to show: the stored one, or the default text when none is stored.
 QString OrgNameOf(const SysIni& values);
