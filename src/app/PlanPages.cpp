@@ -34,7 +34,11 @@ void PlanPages::setFormTwips(int width, int height) {
 bool PlanPages::startCalc() {
     if (calc_.running()) return false;
     const std::optional<LoadedTask> task = hooks_.loadTask();
-    if (!task || task->kinds.empty()) return false;
+    if (!task || task->kinds.empty()) {
+        // Nothing to plan: say why nothing happens.
+        if (task) hooks_.status(kNoPartsStatus);
+        return false;
+    }
     hooks_.turnPage(1);
     if (model_.PlanValid == -1) return false;
 
@@ -69,7 +73,8 @@ void PlanPages::aborted() {
     pending_ = nullptr;
     planList_.overallUtilLabel()->hide();
     hooks_.progressPanel(false);
-    hooks_.status(QStringLiteral(" "));
+    // The data page's own line would read as if nothing had happened.
+    hooks_.status(kAbortedStatus);
 }
 
 void PlanPages::calculateFirst(std::function<void()> then) {

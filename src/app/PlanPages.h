@@ -34,6 +34,9 @@ struct PlanPagesHooks {
 inline const QString kPlanListStatus =
     QStringLiteral("希望进行下料方案图表的浏览和打印请按屏幕上方的“方案图表”按钮。");
 inline const QString kCalculatingStatus = QStringLiteral("正在处理 ......");
+inline const QString kNoPartsStatus =
+    QStringLiteral("没有可以计算的零件：请在零件表中输入零件的长度、宽度和数量。");
+inline const QString kAbortedStatus = QStringLiteral("下料方案的计算已中止，没有得到新的方案。");
 
 class PlanPages : public QObject, public PlanCommands {
     Q_OBJECT

@@ -5,9 +5,9 @@
 #include <QScreen>
 
 #include "app/SettingsHelpWindows.h"
+#include "app/StartFilesPrompt.h"
 #include "app/fMain.h"
 #include "app/frmSplash.h"
-#include "app/storage/WorkFiles.h"
 #include "platform/FileOps.h"
 
 namespace mako68 {
@@ -33,16 +33,22 @@ std::unique_ptr<ProgramRun> ProgramRun::Start(const QString& folder, Prompts& pr
 
     (void)MakeFolder(QFileInfo(paths.lockPath).absolutePath());
     // Only a lock held by another run refuses the start. A folder where the lock file cannot be
-    // made cannot hold a working copy either: the start goes on and shows empty data.
+    // made cannot hold a working copy either: the file checks below tell the user.
     if (!run->lock_.tryLock() && run->lock_.error() == QLockFile::LockFailedError) {
         outcome = StartOutcome::AlreadyRunning;
         prompts.Message(nullptr, PromptTitle(), AlreadyRunningText(), PromptButtons::Ok,
                         PromptIcon::Warning);
         return nullptr;
     }
-    if (PrepareStartFiles(paths) == StartFiles::NoDatabase) {
-        outcome = StartOutcome::NoDatabase;
-        return nullptr;
+    switch (PrepareStartFilesTelling(paths, prompts)) {
+        case StartFiles::Ready:
+            break;
+        case StartFiles::NoDatabase:
+            outcome = StartOutcome::NoDatabase;
+            return nullptr;
+        case StartFiles::FolderNotWritable:
+            outcome = StartOutcome::FolderNotWritable;
+            return nullptr;
     }
 
     run->splash_ = std::make_unique<frmSplash>();

@@ -15,9 +15,10 @@ class fMain;
 class frmSplash;
 
 enum class StartOutcome {
-    Started,         // the splash window is shown, the main window loaded and hidden
-    NoDatabase,      // neither system.lib nor system.bak: ended without a window or a message
-    AlreadyRunning,  // another instance runs from this folder: refused with a message
+    Started,            // the splash window is shown, the main window loaded and hidden
+    NoDatabase,         // no usable task database, and the delivered one declined: ended
+    FolderNotWritable,  // the working files cannot be made in the folder: ended with a message
+    AlreadyRunning,     // another instance runs from this folder: refused with a message
 };
 
 // Text of the refusal of a second instance.
@@ -29,9 +30,10 @@ class ProgramRun : public QObject {
 public:
     ~ProgramRun() override;
 
-    // Start-up: refuse a second instance of the folder, restore system.lib from its backup when
-    // it is missing, end when there is no database, prepare the working copy and the backup, load
-    // the main window, show the splash window. Returns null unless the outcome is Started.
+    // Start-up: refuse a second instance of the folder, check the database files and tell what
+    // was found (a damaged file set aside, system.lib restored from its backup, the delivered
+    // database offered when none is left), prepare the working copy and the backup, load the
+    // main window, show the splash window. Returns null unless the outcome is Started.
     static std::unique_ptr<ProgramRun> Start(const QString& folder, Prompts& prompts,
                                              StartOutcome& outcome);
 

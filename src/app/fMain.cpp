@@ -138,6 +138,8 @@ void fMain::TurnPg(int page) {
             break;
         case kDiagramPage:
             ShowStatus(QStringLiteral("在这里可以进行下料方案图表的浏览和打印。"));
+            // So that the page keys turn pages at once.
+            it->second->setFocus(Qt::OtherFocusReason);
             break;
         default:
             break;

@@ -89,6 +89,14 @@ void frmSplash::ShowMain() {
     main_->show();
     main_->raise();
     main_->activateWindow();
+    HideLabelsUnder(main_->frameGeometry());
+}
+
+void frmSplash::HideLabelsUnder(const QRect& mainFrame) {
+    for (QLabel* label : {label1_, label2_}) {
+        const QRect onScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
+        if (onScreen.intersects(mainFrame)) label->hide();
+    }
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

@@ -50,6 +50,10 @@ public:
     // Places the pictures and labels for a screen of this size.
     void LayOut(const QSize& screen);
 
+    // Hides the labels that the main window, at `mainFrame` (screen coordinates), covers in part:
+    // half a caption peeking out beside the window reads as a fault.
+    void HideLabelsUnder(const QRect& mainFrame);
+
 signals:
     void MainWindowStarted();
 

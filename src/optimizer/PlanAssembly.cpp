@@ -1,6 +1,7 @@
 #include "optimizer/PlanAssembly.h"
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "core/NumberText.h"
@@ -100,12 +101,20 @@ PlanList AssemblePlan(PlanModel& m) {
     const double lastUsed = pages > 0 ? usedOf(last) : 0.0;
     const double usedRest = static_cast<double>(usedTotal) - lastSheets * lastUsed;
     const double sheetsRest = static_cast<double>(m.TotalSheets - lastSheets) * m.SheetArea;
+    const double sheetsAll = static_cast<double>(m.TotalSheets) * m.SheetArea;
+    std::optional<double> ratio;
     if (pages > 1 && m.TotalSheets != 0 && sheetsRest != 0) {
-        const double ratio = usedRest / sheetsRest;
+        ratio = usedRest / sheetsRest;
+    } else if (sheetsAll > 0) {
+        // A plan of one page has nothing to leave out: its figure is the use of all its sheets,
+        // never the figures of the plan before it.
+        ratio = static_cast<double>(usedTotal) / sheetsAll;
+    }
+    if (ratio) {
         list.overallShown = true;
-        list.overallText = FormatPercent(ratio, 2);
+        list.overallText = FormatPercent(*ratio, 2);
         list.totalSheetsText = std::to_string(m.TotalSheets);
-        m.OverallUtil = static_cast<float>(ParseLeadingNumber(FormatFixed(ratio, 2)));
+        m.OverallUtil = static_cast<float>(ParseLeadingNumber(FormatFixed(*ratio, 2)));
     } else {
         list.overallText = " ";
         m.OverallUtil = 0.0f;

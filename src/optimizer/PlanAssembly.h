@@ -20,8 +20,8 @@ struct PlanListRow {
 struct PlanList {
     std::vector<PlanListRow> rows;  // grid rows 1..PageCount + 3
     // Overall utilisation: when shown, overallText ("0.00%") goes to the plan list and the
-    // diagram page, and totalSheetsText to the diagram page; otherwise the plan list shows " "
-    // and the diagram page keeps its earlier captions.
+    // diagram page, and totalSheetsText to the diagram page. The last page is left out of it;
+    // for a plan of one page it is the use of all its sheets. A plan without sheets shows " ".
     bool overallShown = false;
     std::string overallText = " ";
     std::string totalSheetsText;

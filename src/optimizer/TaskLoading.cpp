@@ -15,15 +15,6 @@ namespace {
 constexpr double kIntegerMin = -32768.0;
 constexpr double kIntegerMax = 32767.0;
 
-// A table field as the 16-bit whole number the optimizer keeps; nullopt when it cannot be read
-// (empty, or beyond the field's range).
-std::optional<std::int32_t> FieldInteger(const std::optional<double>& field) {
-    if (!field || !std::isfinite(*field)) return std::nullopt;
-    const double rounded = std::nearbyint(*field);
-    if (rounded < kIntegerMin || rounded > kIntegerMax) return std::nullopt;
-    return static_cast<std::int32_t>(RoundHalfEven(*field));
-}
-
 // A sheet value as a whole number; far-out values only need to stay out of range.
 std::int32_t SheetInteger(double value) {
     if (!std::isfinite(value)) return 0;
@@ -37,6 +28,13 @@ std::int32_t Repair(std::int32_t value, std::int32_t minDim, std::int32_t sheetS
 }
 
 }  // namespace
+
+std::optional<std::int32_t> PartFieldInteger(const std::optional<double>& field) {
+    if (!field || !std::isfinite(*field)) return std::nullopt;
+    const double rounded = std::nearbyint(*field);
+    if (rounded < kIntegerMin || rounded > kIntegerMax) return std::nullopt;
+    return static_cast<std::int32_t>(RoundHalfEven(*field));
+}
 
 LoadedTask LoadTaskParts(const Task& task) {
     LoadedTask out;
@@ -56,12 +54,15 @@ LoadedTask LoadTaskParts(const Task& task) {
     const std::int32_t minDim = std::max(out.sheetLength / 512, 6);
 
     for (int row = 0; row < static_cast<int>(task.parts.size()); ++row) {
-        if (static_cast<int>(out.kinds.size()) >= kMaxKinds) break;
+        if (static_cast<int>(out.kinds.size()) >= kMaxKinds) {
+            out.beyondLimitRows.push_back(row);
+            continue;
+        }
         const TaskPartRow& source = task.parts[row];
-        const auto len = FieldInteger(source.length);
-        const auto wid = FieldInteger(source.width);
-        const auto qty = FieldInteger(source.quantity);
-        const auto fixed = FieldInteger(source.fixed);
+        const auto len = PartFieldInteger(source.length);
+        const auto wid = PartFieldInteger(source.width);
+        const auto qty = PartFieldInteger(source.quantity);
+        const auto fixed = PartFieldInteger(source.fixed);
         if (!len || !wid || !qty || !fixed) {
             out.skippedRows.push_back(row);
             continue;
@@ -73,6 +74,7 @@ LoadedTask LoadTaskParts(const Task& task) {
         kind.area = kind.wid * kind.len;
         kind.fixed = *fixed;
         kind.name = source.name;
+        kind.sourceRow = row;
 
         PartRowRepair repair;
         repair.row = row;

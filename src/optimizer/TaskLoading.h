@@ -44,6 +44,7 @@ struct PartKind {
     std::int32_t fixed = 0;  // nonzero: grain fixed
     std::string name;
     std::int32_t area = 0;  // len * wid
+    int sourceRow = -1;     // the index into Task::parts it was read from
 };
 
 // A repaired parts row: the fields that changed, with their new values.
@@ -78,9 +79,15 @@ struct LoadedTask {
     bool sheetWidthRepaired = false;
     std::vector<PartRowRepair> repairs;
     std::vector<int> skippedRows;
+    // Rows after the one that made the 64th kind: never read.
+    std::vector<int> beyondLimitRows;
     // The table rows the kinds were read from, in table order; the sort rewrites exactly these.
     std::vector<int> readRows;
 };
+
+// A numeric parts field as the 16-bit whole number the optimizer keeps; nullopt when it cannot
+// be read (empty, or beyond the field's range).
+std::optional<std::int32_t> PartFieldInteger(const std::optional<double>& field);
 
 // Reads the sheet values and at most 64 part rows, repairing sheet sizes, part sizes (MinDim up
 // to the sheet) and quantities (at least 1).

@@ -8,11 +8,33 @@
 
 namespace mako68 {
 
+namespace {
+
+FileStepGate& Gate() {
+    static FileStepGate gate;
+    return gate;
+}
+
+// Whether the gate lets the step go ahead; the error to return when it does not.
+Status Step(const char* step, const QString& path) {
+    if (Gate() && !Gate()(QString::fromLatin1(step), path)) {
+        return Status::Error(QStringLiteral("%1 of %2 stopped").arg(QLatin1String(step), path));
+    }
+    return Status::Ok();
+}
+
+}  // namespace
+
+void SetFileStepGate(FileStepGate gate) {
+    Gate() = std::move(gate);
+}
+
 bool FileExists(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
 Status CopyFile(const QString& source, const QString& target) {
+    if (Status s = Step("copy", target); !s) return s;
     QFile file(source);
     if (!file.copy(target)) {
         return Status::Error(
@@ -23,6 +45,7 @@ Status CopyFile(const QString& source, const QString& target) {
 
 Status RemoveFile(const QString& path) {
     if (!QFileInfo::exists(path)) return Status::Ok();
+    if (Status s = Step("delete", path); !s) return s;
     QFile file(path);
     if (!file.remove()) {
         return Status::Error(QStringLiteral("cannot delete %1: %2").arg(path, file.errorString()));
@@ -63,10 +86,24 @@ Status SaveCopyOver(const QString& source, const QString& target) {
                 QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
         }
     }
+    if (Status s = Step("replace", target); !s) {
+        out.cancelWriting();
+        return s;
+    }
     // commit() flushes the temporary file to disk before renaming it over the target.
     if (!out.commit()) {
         return Status::Error(
             QStringLiteral("cannot replace %1: %2").arg(target, out.errorString()));
+    }
+    return Status::Ok();
+}
+
+Status RenameFile(const QString& source, const QString& target) {
+    if (Status s = Step("rename", target); !s) return s;
+    QFile file(source);
+    if (!file.rename(target)) {
+        return Status::Error(
+            QStringLiteral("cannot rename %1 to %2: %3").arg(source, target, file.errorString()));
     }
     return Status::Ok();
 }

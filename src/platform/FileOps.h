@@ -2,6 +2,7 @@
 // The file operations of the program folder. None of them throws; each reports its failure.
 
 #include <QString>
+#include <functional>
 
 #include "platform/Status.h"
 
@@ -24,8 +25,18 @@ Status SetArchiveOnly(const QString& path);
 // target's folder, then renamed over the target.
 Status SaveCopyOver(const QString& source, const QString& target);
 
+// Renames a file; fails when the target exists.
+Status RenameFile(const QString& source, const QString& target);
+
 // Makes sure a folder exists.
 Status MakeFolder(const QString& path);
+
+// Fault injection for tests: the gate is asked before every step that changes a file (copy,
+// delete, rename, and the rename that ends a replacement); when it says no, the step fails
+// without touching anything, as if the program had died just before it. Without a gate (the
+// default) every step goes ahead.
+using FileStepGate = std::function<bool(const QString& step, const QString& path)>;
+void SetFileStepGate(FileStepGate gate);
 
 // Lets pending window events run (a no-op without an application object).
 void LetEventsRun();

@@ -29,10 +29,15 @@ public:
     const PageDiagram& diagram() const { return diagram_; }
     int page() const { return page_; }
 
+    // What the tooltip says at a point of the box: the part under it (kind, size, name), or
+    // the box's own hint beside the parts.
+    QString tipAt(const QPoint& pos) const;
+
 signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -42,6 +47,13 @@ private:
     std::int32_t maxH_ = 0;
     DiagramStyle style_;
     PageDiagram diagram_;
+    // The listed size and name of each kind drawn, kinds_[kind - 1], copied with the page.
+    struct KindTip {
+        std::int32_t len = 0;
+        std::int32_t wid = 0;
+        QString name;
+    };
+    std::vector<KindTip> kinds_;
     int page_ = 0;
     bool pressed_ = false;
 };

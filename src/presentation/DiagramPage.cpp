@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "presentation/DrawingHelpers.h"
@@ -124,6 +125,18 @@ DiagramPage::DiagramPage(QWidget* parent)
     connect(adjust, &QPushButton::clicked, this, &DiagramPage::adjustPlanRequested);
     connect(edit, &QPushButton::clicked, this, &DiagramPage::editDataRequested);
     connect(config, &QPushButton::clicked, this, &DiagramPage::settingsRequested);
+
+    // The keys turn pages wherever the focus is on the page (a button of it included).
+    setFocusPolicy(Qt::StrongFocus);
+    const auto turnKeys = [this](std::initializer_list<int> keys, void (DiagramPage::*turn)()) {
+        for (const int key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), this);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(shortcut, &QShortcut::activated, this, turn);
+        }
+    };
+    turnKeys({Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Up}, &DiagramPage::previousPage);
+    turnKeys({Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Down}, &DiagramPage::nextPage);
 
     addFramedChild(box_);
     addFramedChild(pbt_);

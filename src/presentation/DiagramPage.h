@@ -42,6 +42,7 @@ public:
     void drawPage(int page);
     // The page in the page button's caption.
     int currentPage() const { return nav_.currentPage(); }
+    // Also by the keys PgUp, Left and Up, and PgDn, Right and Down, while the page has the focus.
     void previousPage();
     void nextPage();
 

@@ -1,7 +1,9 @@
 #include "presentation/DiagramRenderer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 #include "core/NumberText.h"
 #include "optimizer/BlockCode.h"
@@ -67,6 +69,50 @@ QPointF KindLabelPosition(const QRectF& cell, const QPointF& shift) {
     return cell.center() + shift;
 }
 
+KindLabelPlacement PlaceKindLabel(const QRectF& cell, const QPointF& designedTopLeft,
+                                  const QSizeF& textSize, double minScale) {
+    // The lines of the cell take a unit on each side.
+    const QRectF inside = cell.adjusted(1, 1, -1, -1);
+    if (inside.isEmpty() || textSize.isEmpty()) return {};
+    if (inside.contains(QRectF(designedTopLeft, textSize))) return {true, designedTopLeft, 1.0};
+    const double scale =
+        std::min({1.0, inside.width() / textSize.width(), inside.height() / textSize.height()});
+    if (scale < minScale) return {};
+    const QSizeF shrunk = textSize * scale;
+    return {true, inside.center() - QPointF(shrunk.width() / 2, shrunk.height() / 2), scale};
+}
+
+int CellAt(const PageDiagram& diagram, const QPointF& sheetPoint) {
+    for (std::size_t i = 0; i < diagram.cells.size(); ++i) {
+        if (diagram.cells[i].rect.contains(sheetPoint)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+namespace {
+
+// The kind number of a cell, fitted to the cell on the device (see PlaceKindLabel).
+void DrawKindLabel(QPainter& painter, const DiagramCell& cell, const DiagramStyle& style) {
+    const QTransform toDevice = painter.worldTransform();
+    const QString text = QString::number(cell.kind);
+    QFont font = DesignFont(style.fontName, style.fontSize);
+    const QFontMetricsF metrics(font, painter.device());
+    const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+    const KindLabelPlacement place = PlaceKindLabel(
+        toDevice.mapRect(cell.rect), toDevice.map(KindLabelPosition(cell.rect, style.labelShift)),
+        size);
+    if (!place.shown) return;
+    font.setPointSizeF(font.pointSizeF() * place.scale);
+    painter.save();
+    painter.resetTransform();
+    painter.setFont(font);
+    painter.drawText(place.topLeft + QPointF(0, QFontMetricsF(font, painter.device()).ascent()),
+                     text);
+    painter.restore();
+}
+
+}  // namespace
+
 void DrawPage(QPainter& painter, const QRectF& box, const PageDiagram& diagram,
               const DiagramStyle& style) {
     painter.save();
@@ -84,8 +130,7 @@ void DrawPage(QPainter& painter, const QRectF& box, const PageDiagram& diagram,
         painter.setPen(blockPen);
         painter.drawRect(cell.rect);
         painter.setPen(textPen);
-        PrintAt(painter, QString::number(cell.kind), style.fontName, style.fontSize,
-                KindLabelPosition(cell.rect, style.labelShift));
+        DrawKindLabel(painter, cell, style);
     }
     painter.setPen(CosmeticPen(style.sheetColor, style.lineWidth));
     painter.drawRect(QRectF(0, 0, diagram.sheetLenK, diagram.sheetWidK));

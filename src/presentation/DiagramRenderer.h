@@ -69,6 +69,20 @@ PageDiagram LayOutPage(const PlanModel& model, int page);
 // Where the kind number of a cell is printed (its top-left corner), in sheet mm.
 QPointF KindLabelPosition(const QRectF& cell, const QPointF& shift = {-9, -25});
 
+// How a kind number is drawn in its cell, in device units: at its designed place and size when
+// it lies inside the cell there, else centred in the cell and made smaller as far as
+// `minScale`, else not at all (it would cross the cell's lines and its neighbours).
+struct KindLabelPlacement {
+    bool shown = false;
+    QPointF topLeft;
+    double scale = 1.0;
+};
+KindLabelPlacement PlaceKindLabel(const QRectF& cell, const QPointF& designedTopLeft,
+                                  const QSizeF& textSize, double minScale = 0.5);
+
+// The cell of `diagram` at a point in sheet mm; -1 when the point is in no cell.
+int CellAt(const PageDiagram& diagram, const QPointF& sheetPoint);
+
 // Clears `box` to the style's background and draws the page into it. A page without sheet
 // extent only clears the box.
 void DrawPage(QPainter& painter, const QRectF& box, const PageDiagram& diagram,

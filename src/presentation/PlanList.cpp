@@ -45,6 +45,7 @@ void FillPlanList(PlanListGrid& gf, const PlanList& list) {
                        QString::fromStdString(row.pieces[j]));
         }
     }
+    gf.growColumnsToText();
     gf.setTopRow(1);
 }
 

@@ -17,8 +17,9 @@ void InitPlanList(PlanListGrid& gf, int partKinds, int maxPages);
 // InitPlanList, then every cell of rows 1 and below in columns 1 and beyond blanked.
 void ClearPlanList(PlanListGrid& gf, int partKinds, int maxPages);
 
-// Shrinks the grid to the plan's rows plus the heading and writes them; scrolls to row 1. The
-// utilisation column of the summary rows is blanked, so an earlier longer plan leaves nothing.
+// Shrinks the grid to the plan's rows plus the heading and writes them; widens the columns whose
+// texts would be cut; scrolls to row 1. The utilisation column of the summary rows is blanked,
+// so an earlier longer plan leaves nothing.
 void FillPlanList(PlanListGrid& gf, const PlanList& list);
 
 }  // namespace mako68

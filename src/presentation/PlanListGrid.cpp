@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "core/NumberText.h"
@@ -179,6 +180,22 @@ void PlanListGrid::setRowHeightTwips(int twips) {
         view->horizontalHeader()->setFixedHeight(px);
     }
     updateFixedView();
+}
+
+void PlanListGrid::growColumnsToText() {
+    // A cell's text runs from its left padding to its right one; the grid line takes a pixel.
+    const int padding =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    const QFontMetrics cellMetrics(font());
+    const QFontMetrics headingMetrics(horizontalHeader()->font());
+    for (int c = 0; c < cols(); ++c) {
+        int widest = headingMetrics.horizontalAdvance(text(0, c));
+        for (int r = 1; r < rows(); ++r) {
+            widest = std::max(widest, cellMetrics.horizontalAdvance(text(r, c)));
+        }
+        const int needed = widest + padding;
+        if (needed > ToPixels(colWidthTwips(c))) setColWidthTwips(c, needed * kTwipsPerPixel);
+    }
 }
 
 void PlanListGrid::setTopRow(int row) {

@@ -63,6 +63,9 @@ public:
     QString text(int row, int col) const { return model_->text(row, col); }
     void clearCells(int fromRow, int fromCol) { model_->clearCells(fromRow, fromCol); }
 
+    // Widens every column whose texts (heading included) do not fit; none is made narrower.
+    void growColumnsToText();
+
     // Scrolls so that `row` (1 and below) is the first shown under the headings.
     void setTopRow(int row);
     int topRow() const;

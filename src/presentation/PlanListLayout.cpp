@@ -16,7 +16,9 @@ int Whole(double twips) {
 PlanListLayout ComputePlanListLayout(const PlanListLayoutInput& in) {
     PlanListLayout out;
     const double maxW = in.formW - 52.0 * in.twipsX;
-    double w = std::min((in.gridCols + 1.0) * in.colWidthTwips, maxW);
+    // Columns grown to their texts widen the grid as far as the window allows.
+    double w =
+        std::min(std::max((in.gridCols + 1.0) * in.colWidthTwips, double(in.columnsTwips)), maxW);
     w = std::max(w, static_cast<double>(RoundHalfEven(maxW) / 2));
     // Columns wider than the grid bring a scroll bar under the rows, which would hide the last
     // row; the grid grows by it (a grid cut at its cap scrolls anyway, and is narrower for it).

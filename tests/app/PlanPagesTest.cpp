@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/PlanPages.h"
+#include "core/NumberText.h"
 
 namespace mako68 {
 namespace {
@@ -105,6 +106,27 @@ TEST_F(PlanCommands, CalculateShowsThePlanListAndASecondClickComputesNothing) {
     EXPECT_EQ(turned, (std::vector<int>{1}));
 }
 
+TEST_F(PlanCommands, AOnePagePlanShowsItsOwnFiguresNotThoseOfThePlanBefore) {
+    task = MakeTask({{2000, 1000, 3}, {1500, 700, 2}, {600, 400, 7}});
+    pages->Calculate();
+    Finish();
+    ASSERT_GT(model.PageCount, 1);
+    const QString before = diagrams.label("LabZLyL")->text();
+
+    task = MakeTask({{2000, 1000, 1}});  // one sheet
+    pages->InvalidatePlan();
+    pages->Calculate();
+    Finish();
+    ASSERT_EQ(model.PageCount, 1);
+    ASSERT_EQ(model.TotalSheets, 1);
+    const QString util = QString::fromStdString(FormatPercent(
+        (model.SheetArea - model.PageWaste[1]) / static_cast<double>(model.SheetArea), 2));
+    EXPECT_EQ(planList.overallUtilLabel()->text(), util);
+    EXPECT_EQ(diagrams.label("LabZLyL")->text(), util);
+    EXPECT_NE(diagrams.label("LabZLyL")->text(), before);
+    EXPECT_EQ(diagrams.label("LabCLzKs")->text(), QStringLiteral("1"));
+}
+
 TEST_F(PlanCommands, ShowDiagramsCalculatesFirstOnlyWhenThePlanIsStale) {
     pages->ShowDiagrams();
     Finish();
@@ -161,6 +183,7 @@ TEST_F(PlanCommands, NoPartsNoCalculation) {
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(turned.empty());
     EXPECT_EQ(model.PlanValid, 0);
+    EXPECT_EQ(status, kNoPartsStatus);
 }
 
 TEST_F(PlanCommands, AbortLeavesThePlanStaleOnTheDataPage) {
@@ -185,7 +208,7 @@ TEST_F(PlanCommands, AbortLeavesThePlanStaleOnTheDataPage) {
     EXPECT_FALSE(calc.running());
     EXPECT_EQ(model.PlanValid, 0);
     EXPECT_EQ(turned, (std::vector<int>{1, 0}));  // the diagrams are not shown after an abort
-    EXPECT_EQ(status, QStringLiteral(" "));
+    EXPECT_EQ(status, kAbortedStatus);
     EXPECT_TRUE(planList.overallUtilLabel()->isHidden());
 
     // The next command calculates again.

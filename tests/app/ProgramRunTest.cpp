@@ -12,6 +12,8 @@
 #include "app/ProgramRun.h"
 #include "app/fMain.h"
 #include "app/frmSplash.h"
+#include "app/storage/StartChecks.h"
+#include "app/storage/WorkFiles.h"
 #include "platform/FileOps.h"
 #include "platform/widgets/ScriptedPrompts.h"
 #include "taskdata/DefaultTask.h"
@@ -53,10 +55,26 @@ protected:
     ScriptedPrompts prompts_;
 };
 
-TEST_F(ProgramRunTest, WithoutADatabaseTheProgramEndsSilentlyWithoutAWindow) {
+TEST_F(ProgramRunTest, WithoutADatabaseTheDeliveredOneIsOfferedInsteadOfEndingSilently) {
+    // Declined: the program ends without a window and leaves the folder without a database.
     Start(StartOutcome::NoDatabase);
     EXPECT_FALSE(AnyWindowVisible());
-    EXPECT_TRUE(prompts_.asked().empty());
+    ASSERT_EQ(prompts_.asked().size(), 1u);
+    EXPECT_EQ(prompts_.asked()[0].buttons, PromptButtons::YesNo);
+    EXPECT_TRUE(
+        prompts_.asked()[0].text.contains("既没有任务数据库 system.lib，也没有备份 system.bak"));
+    EXPECT_TRUE(prompts_.asked()[0].text.endsWith(AskDeliveredDatabaseText()));
+    EXPECT_FALSE(FileExists(paths().LibPath));
+
+    // Accepted: the program opens on the delivered task database.
+    prompts_.Clear();
+    prompts_.AnswerMessage(PromptAnswer::Yes);
+    const auto run = Start(StartOutcome::Started);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(prompts_.asked().size(), 1u);
+    EXPECT_TRUE(run->Main().DbCL().IsOpen());
+    EXPECT_EQ(run->Main().DbCL().Field(taskdb::kTabName).toString(), "NONAME");
+    EXPECT_TRUE(IsTaskDatabase(paths().BakPath));
 }
 
 TEST_F(ProgramRunTest, TheShellOpensOnTheWorkingCopyBehindTheSplash) {
@@ -250,42 +268,41 @@ TEST_F(ProgramRunTest, ACrashedRunsLockAndWorkingCopyDoNotHoldUpTheNextStart) {
     EXPECT_FALSE(next->Main().WorkDb().TableExists("T261211143507"));
 }
 
-TEST_F(ProgramRunTest, AFolderWhereNoWorkingFileCanBeMadeStartsEmptyWithoutAMessage) {
+TEST_F(ProgramRunTest, AFolderWhereNoWorkingFileCanBeMadeEndsWithAMessage) {
     ASSERT_TRUE(folder_.MakeLibrary());
     const QByteArray lib = Bytes(paths().LibPath);
     // A file in place of the help folder: neither the lock nor the working copy can be made.
     ASSERT_TRUE(WriteBytes(QFileInfo(paths().WorkPath).absolutePath(), "not a folder"));
-    {
-        const auto run = Start(StartOutcome::Started);
-        ASSERT_TRUE(run);
-        EXPECT_TRUE(prompts_.asked().empty());
-        EXPECT_FALSE(run->Main().DbCL().IsOpen());
-        EXPECT_TRUE(run->Main().close());
-    }
+    Start(StartOutcome::FolderNotWritable);
+    EXPECT_FALSE(AnyWindowVisible());
+    ASSERT_EQ(prompts_.asked().size(), 1u);
+    EXPECT_TRUE(prompts_.asked()[0].text.contains("不能写入"));
+    EXPECT_TRUE(prompts_.asked()[0].text.contains(QDir::toNativeSeparators(folder_.path())));
     EXPECT_EQ(Bytes(paths().LibPath), lib);
 }
 
-TEST_F(ProgramRunTest, ADamagedLibraryStartsEmptyKeepsTheBackupAndIsRestoredNextTime) {
+TEST_F(ProgramRunTest, ADamagedLibraryIsSetAsideAndTheProgramOpensOnTheBackup) {
     ASSERT_TRUE(folder_.MakeLibrary());
     const QByteArray good = Bytes(paths().LibPath);
+    const QByteArray garbage(4096, '\x7f');
     ASSERT_TRUE(WriteBytes(paths().BakPath, good));
-    ASSERT_TRUE(WriteBytes(paths().LibPath, QByteArray(4096, '\x7f')));
-    {
-        const auto run = Start(StartOutcome::Started);
-        ASSERT_TRUE(run);
-        fMain& main = run->Main();
-        EXPECT_FALSE(main.DbIni().IsOpen());
-        EXPECT_FALSE(main.DbCL().IsOpen());
-        EXPECT_FALSE(main.DbLj().IsOpen());
-        EXPECT_TRUE(main.windowTitle().contains("=== 创造经济效益，提高工作效率 ==="));
-        EXPECT_EQ(Bytes(paths().BakPath), good);
-        EXPECT_TRUE(main.close());
-    }
-    EXPECT_EQ(Bytes(paths().BakPath), good);
-    const auto next = Start(StartOutcome::Started);
-    ASSERT_TRUE(next);
-    EXPECT_TRUE(next->Main().DbCL().IsOpen());
+    ASSERT_TRUE(WriteBytes(paths().LibPath, garbage));
+
+    const auto run = Start(StartOutcome::Started);
+    ASSERT_TRUE(run);
+    ASSERT_EQ(prompts_.asked().size(), 1u);
+    const QString notice = prompts_.asked()[0].text;
+    EXPECT_TRUE(
+        notice.contains("任务数据库 system.lib 已损坏或为空，已改名保存为 system.lib.damaged-"))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains("已从备份 system.bak 恢复任务数据库")) << notice.toStdString();
+    EXPECT_TRUE(run->Main().DbCL().IsOpen());
     EXPECT_EQ(Bytes(paths().LibPath), good);
+    EXPECT_EQ(Bytes(paths().BakPath), good);
+    const QStringList kept = QDir(folder_.path()).entryList({"system.lib.damaged-*"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(notice.contains(kept[0]));
+    EXPECT_EQ(Bytes(folder_.path() + "/" + kept[0]), garbage);
 }
 
 TEST(SplashLayout, PicturesAndLabelsFollowTheScreen) {
@@ -313,6 +330,26 @@ TEST(SplashLayout, PicturesAndLabelsFollowTheScreen) {
         EXPECT_EQ(splash.Label2()->text(), "运 行 环 境");
         splash.resize(c.screen);
         Shot(splash, QStringLiteral("splash-%1x%2").arg(w).arg(h));
+    }
+}
+
+TEST(SplashLayout, NoLabelPeeksOutBesideTheMainWindow) {
+    const struct {
+        QSize screen;
+        bool label1, label2;  // still shown
+    } cases[] = {
+        {{1024, 768}, false, false}, {{1920, 1080}, true, true}, {{1600, 900}, false, true}};
+    for (const auto& c : cases) {
+        frmSplash splash;
+        splash.setGeometry(QRect(QPoint(0, 0), c.screen));
+        splash.LayOut(c.screen);
+        splash.show();
+        const QRect main(
+            QPoint((c.screen.width() - kFormWidth) / 2, (c.screen.height() - kFormHeight) / 2),
+            QSize(kFormWidth, kFormHeight));
+        splash.HideLabelsUnder(main.translated(splash.mapToGlobal(QPoint(0, 0))));
+        EXPECT_EQ(splash.Label1()->isVisible(), c.label1) << c.screen.width();
+        EXPECT_EQ(splash.Label2()->isVisible(), c.label2) << c.screen.width();
     }
 }
 

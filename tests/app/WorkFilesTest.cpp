@@ -86,18 +86,11 @@ TEST_F(WorkFilesTest, ALibraryThatIsNoTaskDatabaseNeverReachesTheBackup) {
         EXPECT_TRUE(folder_.MakeLibrary());
         return Bytes(paths().LibPath);
     }();
-    const QByteArray damaged[] = {QByteArray(8192, '\x5a'), QByteArray()};
-    for (const QByteArray& lib : damaged) {
-        ASSERT_TRUE(WriteBytes(paths().BakPath, goodBackup));
-        ASSERT_TRUE(WriteBytes(paths().LibPath, lib));
-
-        EXPECT_FALSE(PrepareWorkFiles(paths()).ok());
-        EXPECT_EQ(PrepareStartFiles(paths()), StartFiles::Ready);
-
-        EXPECT_EQ(Bytes(paths().BakPath), goodBackup) << lib.size() << " bytes";
-        EXPECT_EQ(Bytes(paths().LibPath), lib);
-        EXPECT_FALSE(FileExists(paths().WorkPath));
-    }
+    ASSERT_TRUE(WriteBytes(paths().BakPath, goodBackup));
+    ASSERT_TRUE(WriteBytes(paths().LibPath, QByteArray(8192, '\x5a')));
+    EXPECT_FALSE(PrepareWorkFiles(paths()).ok());
+    EXPECT_EQ(Bytes(paths().BakPath), goodBackup);
+    EXPECT_FALSE(FileExists(paths().WorkPath));
 }
 
 TEST_F(WorkFilesTest, ANormalEndReplacesTheLibraryWithTheWorkingCopy) {
@@ -121,19 +114,33 @@ TEST_F(WorkFilesTest, ANormalEndReplacesTheLibraryWithTheWorkingCopy) {
               (QStringList{"system.bak", "system.lib"}));
 }
 
-TEST_F(WorkFilesTest, AnEndWithoutWorkingCopyKeepsAGoodLibraryAndDropsADamagedOne) {
+TEST_F(WorkFilesTest, AnEndWithoutWorkingCopyKeepsTheLibraryAsItIs) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    for (const QByteArray& lib : {Bytes(paths().LibPath), QByteArray("not a database")}) {
+        ASSERT_TRUE(WriteBytes(paths().LibPath, lib));
+        EXPECT_FALSE(SaveWorkCopy(paths()).ok());
+        EXPECT_EQ(Bytes(paths().LibPath), lib);
+    }
+}
+
+TEST_F(WorkFilesTest, AStartKilledAtAnyFileStepLeavesTheLibraryAndABackup) {
     ASSERT_TRUE(folder_.MakeLibrary());
     const QByteArray lib = Bytes(paths().LibPath);
-    EXPECT_FALSE(SaveWorkCopy(paths()).ok());
-    EXPECT_EQ(Bytes(paths().LibPath), lib);
-
-    // A damaged library goes, so that the next start restores the backup.
     ASSERT_TRUE(WriteBytes(paths().BakPath, lib));
-    ASSERT_TRUE(WriteBytes(paths().LibPath, "not a database"));
-    EXPECT_TRUE(SaveWorkCopy(paths()).ok());
-    EXPECT_FALSE(FileExists(paths().LibPath));
-    EXPECT_EQ(PrepareStartFiles(paths()), StartFiles::Ready);
-    EXPECT_EQ(Bytes(paths().LibPath), lib);
+    // Count the file steps of a start, then stop a start at each of them in turn: the process
+    // dies there, so that step and every later one never happen.
+    int steps = 0;
+    SetFileStepGate([&](const QString&, const QString&) { return ++steps > 0; });
+    ASSERT_EQ(PrepareStartFiles(paths()), StartFiles::Ready);
+    ASSERT_GT(steps, 1);
+    for (int kill = 0; kill < steps; ++kill) {
+        int step = 0;
+        SetFileStepGate([&](const QString&, const QString&) { return step++ < kill; });
+        (void)PrepareStartFiles(paths());
+        SetFileStepGate(nullptr);
+        EXPECT_EQ(Bytes(paths().LibPath), lib) << "killed at step " << kill;
+        EXPECT_TRUE(IsTaskDatabase(paths().BakPath)) << "killed at step " << kill;
+    }
 }
 
 }  // namespace

@@ -353,7 +353,12 @@ TEST(MainWindow, ToolbarMenuPicture) {
         painter.end();
         picture.save(qEnvironmentVariable("MAKO68_SHOT_DIR") + QStringLiteral("/toolbar-menu.png"));
     }
+    // The pointer is elsewhere when the menu closes: the button looks flat again.
+    QCursor::setPos(w.mapToGlobal(QPoint(w.width() / 2, w.height() - 5)));
+    button->setAttribute(Qt::WA_UnderMouse, true);
     menu->hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(button->underMouse());
 }
 
 }  // namespace

@@ -23,17 +23,18 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     // Runs `mako68-cli bar` with `task` written to a file, the file's path first among `args`.
-    CliRun WithTask(const QByteArray& task, QStringList args = {}) {
+    CliRun WithTask(const QByteArray& task, QStringList args = {}, const QString& outputFile = {}) {
         const QString path = dir_.filePath(QStringLiteral("task.json"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(task);
         file.close();
         args.prepend(path);
-        return Command(args);
+        return Command(args, outputFile);
     }
 
-    CliRun Command(const QStringList& args) {
+    CliRun Command(const QStringList& args, const QString& outputFile = {}) {
         QProcess process;
+        if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
         process.start(QStringLiteral(BAR_TEST_PROGRAM_DIR "/mako68-cli"),
                       QStringList{QStringLiteral("bar")} + args);
         process.closeWriteChannel();
@@ -137,6 +138,19 @@ TEST_F(BarCommandTest, BadInputIsOneLineAndStatusTwo) {
             {"length": 6000, "quantity": 2}]})",
          {},
          "零件1"},
+        {"no usable part row",
+         R"({"stock": 6000, "parts": [{"length": 0, "quantity": 3}, {"length": 10, "quantity": 0}]})",
+         {},
+         "no usable part"},
+        {"no part rows", R"({"stock": 6000, "parts": []})", {}, "no usable part"},
+        {"a second value after the task",
+         R"({"stock": 6000, "parts": [{"length": 10, "quantity": 1}]} {})",
+         {},
+         "not valid JSON"},
+        {"a NUL byte after the task",
+         QByteArrayLiteral("{\"stock\": 6000, \"parts\": [{\"length\": 10, \"quantity\": 1}]}\0{}"),
+         {},
+         "NUL"},
         {"unknown option", R"({"stock": 6000, "parts": []})", {QStringLiteral("--fast")}, "--fast"},
         {"two task files",
          R"({"stock": 6000, "parts": []})",
@@ -157,6 +171,15 @@ TEST_F(BarCommandTest, BadInputIsOneLineAndStatusTwo) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+}
+
+TEST_F(BarCommandTest, AResultThatCannotBeWrittenIsAFailure) {
+    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("--json")}}) {
+        const CliRun run = WithTask(kWorkedExample, args, QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("cannot write")) << run.err.toStdString();
     }
 }
 

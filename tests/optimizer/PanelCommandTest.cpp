@@ -2,10 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace mako68 {
@@ -58,8 +60,9 @@ const char* kBookcase = R"({"sheet": {"length": 2440, "width": 1220, "kerf": 4},
 TEST(PanelCommand, JsonPlanOfTheDefaultTask) {
     const CliResult run = Panel(kBookcase, "--json");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.err.empty());
+    EXPECT_EQ(run.err, "mako68-cli panel: 第 6 行（踢脚板）数量 0 → 1\n");
     const nlohmann::json plan = nlohmann::json::parse(run.out);
+    EXPECT_EQ(plan["repairs"].size(), 1u);
     EXPECT_EQ(plan["sheet"]["length_k"], 2444);
     EXPECT_EQ(plan["sheet"]["width_k"], 1224);
     const auto& parts = plan["parts"];
@@ -102,6 +105,7 @@ TEST(PanelCommand, TableOfASixtyFourKindTask) {
     task += R"(], "level": 1})";
     const CliResult run = Panel(task);
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;  // nothing to repair, nothing said
     EXPECT_NE(run.out.find("合计"), std::string::npos);
     EXPECT_NE(run.out.find("需求"), std::string::npos);
     EXPECT_NE(run.out.find("材料利用率："), std::string::npos);
@@ -157,6 +161,81 @@ TEST(PanelCommand, ImproveReportsTheSheetsItSaves) {
     const CliResult table = Panel(kitchen, "--improve");
     ASSERT_EQ(table.status, 0);
     EXPECT_NE(table.out.find("优化改进：少用 "), std::string::npos) << table.out;
+}
+
+TEST(PanelCommand, UsageErrorsAreOneLine) {
+    const std::filesystem::path err = std::filesystem::temp_directory_path() /
+                                      ("mako68-usage-" + std::to_string(getpid()) + ".txt");
+    for (const std::string args : {"", "frobnicate", "panel", "panel --json"}) {
+        SCOPED_TRACE(args);
+        const std::string command = std::string(MAKO68_CLI) + " " + args + " 2>" + err.string();
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buffer[256];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        const int raw = pclose(pipe);
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+        EXPECT_TRUE(out.empty());
+        std::string text;
+        std::getline(std::ifstream(err), text, '\0');
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_NE(text.find("usage"), std::string::npos) << text;
+    }
+    std::filesystem::remove(err);
+}
+
+TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {
+    // 66 rows: a part longer than the sheet, a quantity of 0, a width beyond the field's range
+    // (skipped), and so one row after the 64th kind (left out).
+    std::string task = R"({"sheet": {"length": 20, "width": 1220, "kerf": 3}, "parts": [)"
+                       R"({"length": 3000, "width": 300, "quantity": 2, "name": "长板"},)"
+                       R"({"length": 2000, "width": 1000, "quantity": 0, "name": "零件二"},)"
+                       R"({"length": 500, "width": 40000, "quantity": 1, "name": "宽板"})";
+    for (int i = 0; i < 63; ++i) {
+        task += R"(,{"length": )" + std::to_string(100 + i) +
+                R"(, "width": 50, "quantity": 1, "name": "P)" + std::to_string(i + 4) + "\"}";
+    }
+    task += "]}";
+    struct Want {
+        int row;   // 1-based; 0 for the sheet
+        int kind;  // after the sort; 0 when none
+        const char* action;
+        const char* field;
+        std::optional<int> oldValue, newValue;
+        const char* line;
+    };
+    const Want wants[] = {
+        {0, 0, "changed", "sheet_length", 20, 2440, "材料长度 20 → 2440"},
+        {1, 2, "changed", "length", 3000, 2440, "第 1 行（长板）长度 3000 → 2440"},
+        {2, 1, "changed", "quantity", 0, 1, "第 2 行（零件二）数量 0 → 1"},
+        {3, 0, "skipped", "width", 40000, std::nullopt,
+         "第 3 行（宽板）未参与计算：宽度 40000 超出范围"},
+        {66, 0, "left_out", nullptr, std::nullopt, std::nullopt,
+         "第 66 行（P66）未参与计算：零件超过 64 种"},
+    };
+    const CliResult run = Panel(task, "--json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json plan = nlohmann::json::parse(run.out);
+    EXPECT_EQ(plan["parts"].size(), 64u);
+    const nlohmann::json& repairs = plan["repairs"];
+    ASSERT_EQ(repairs.size(), std::size(wants));
+    std::string lines;
+    for (std::size_t i = 0; i < std::size(wants); ++i) {
+        const Want& want = wants[i];
+        const nlohmann::json& got = repairs[i];
+        SCOPED_TRACE(want.line);
+        EXPECT_EQ(got["row"], want.row == 0 ? nlohmann::json() : nlohmann::json(want.row));
+        EXPECT_EQ(got["kind"], want.kind == 0 ? nlohmann::json() : nlohmann::json(want.kind));
+        EXPECT_EQ(got["action"], want.action);
+        EXPECT_EQ(got["field"], want.field ? nlohmann::json(want.field) : nlohmann::json());
+        EXPECT_EQ(got["old"], want.oldValue ? nlohmann::json(*want.oldValue) : nlohmann::json());
+        EXPECT_EQ(got["new"], want.newValue ? nlohmann::json(*want.newValue) : nlohmann::json());
+        EXPECT_EQ(got["text"], want.line);
+        lines += std::string("mako68-cli panel: ") + want.line + "\n";
+    }
+    EXPECT_EQ(run.err, lines);
 }
 
 }  // namespace

@@ -77,13 +77,24 @@ TEST(AssemblePlan, UtilisationLeavesTheLastPageOut) {
     EXPECT_EQ(m.PartWork[1], 220.0f);
 }
 
-TEST(AssemblePlan, OnePageShowsNoOverallUtilisation) {
-    PlanModel m = MakePlan({10}, {{{10}, 1, "only"}});
-    m.OverallUtil = 0.5f;
-    const PlanList list = AssemblePlan(m);
-    EXPECT_FALSE(list.overallShown);
-    EXPECT_EQ(list.overallText, " ");
-    EXPECT_EQ(m.OverallUtil, 0.0f);
+TEST(AssemblePlan, OnePageShowsTheUseOfAllItsSheets) {
+    // One page: nothing is left out, the figures are its own (not those of a plan before it).
+    const struct {
+        int pieces, sheets;
+        const char* util;
+        const char* sheetsText;
+    } cases[] = {{10, 1, "10.00%", "1"}, {75, 2, "75.00%", "2"}};
+    for (const auto& c : cases) {
+        PlanModel m = MakePlan({c.pieces * c.sheets}, {{{c.pieces}, c.sheets, "only"}});
+        m.OverallUtil = 0.5f;
+        const PlanList list = AssemblePlan(m);
+        EXPECT_TRUE(list.overallShown);
+        EXPECT_EQ(list.overallText, c.util);
+        EXPECT_EQ(list.totalSheetsText, c.sheetsText);
+        EXPECT_FLOAT_EQ(m.OverallUtil, c.pieces / 100.0f);
+    }
+    PlanModel none = MakePlan({1}, {});
+    EXPECT_FALSE(AssemblePlan(none).overallShown);
 }
 
 TEST(AssemblePlan, PercentTextsRoundHalvesAwayFromZero) {

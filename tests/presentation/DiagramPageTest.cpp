@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QTest>
+#include <QToolTip>
 #include <functional>
 
 #include "PlanFixtures.h"
@@ -190,6 +196,70 @@ TEST_F(ThreePages, AClickOnTheDiagramAsksForThePlanList) {
     EXPECT_EQ(requests, 1);
     Click(page.box(), Qt::RightButton);
     EXPECT_EQ(requests, 1);
+}
+
+TEST_F(ThreePages, HoveringAPartNamesItsKindSizeAndName) {
+    m.PartName[1] = "侧板";
+    page.drawPage(2);
+    DiagramBox* box = page.box();
+    const QTransform toBox = SheetToBox(QRectF(box->rect()), m.SheetLenK, m.SheetWidK);
+    const struct {
+        QPointF sheet;
+        QString tip;
+    } cases[] = {
+        {{300, 200}, u"零件 1：600 × 400  侧板"_s},
+        {{900, 10}, u"零件 1：600 × 400  侧板"_s},
+        {{2000, 1000}, kDiagramBoxTip},  // beside the parts
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(box->tipAt(toBox.map(c.sheet).toPoint()), c.tip);
+    }
+
+    // Through the window system's tooltip event, as the pointer rests on the part.
+    page.show();
+    const QPoint at = toBox.map(QPointF(300, 200)).toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, box->mapToGlobal(at));
+    QCoreApplication::sendEvent(box, &help);
+    EXPECT_EQ(QToolTip::text(), u"零件 1：600 × 400  侧板"_s);
+    if (const QString dir = qEnvironmentVariable("MAKO68_SHOT_DIR"); !dir.isEmpty()) {
+        QImage shot = page.grab().toImage();
+        QPainter painter(&shot);
+        for (QWidget* tip : QApplication::topLevelWidgets()) {
+            if (tip->isVisible() && tip->inherits("QTipLabel")) {
+                painter.drawPixmap(page.mapFromGlobal(tip->pos()), tip->grab());
+            }
+        }
+        painter.end();
+        shot.save(dir + u"/diagram-tooltip.png"_s);
+        QPixmap button(page.pageButton()->size() * 4);
+        button.setDevicePixelRatio(4);
+        page.pageButton()->render(&button);
+        button.save(dir + u"/page-button.png"_s);
+    }
+    QToolTip::hideText();
+}
+
+TEST_F(ThreePages, PageKeysTurnPagesWhereverTheFocusIsOnThePage) {
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.setFocus();
+    QWidget* button = page.findChild<QPushButton*>(u"ComGoFaTz"_s);
+    const struct {
+        Qt::Key key;
+        QWidget* focus;
+        int page;
+    } steps[] = {
+        {Qt::Key_PageDown, &page, 2},  {Qt::Key_Right, &page, 3}, {Qt::Key_Down, &page, 1},
+        {Qt::Key_PageUp, &page, 3},    {Qt::Key_Left, button, 2}, {Qt::Key_Up, button, 1},
+        {Qt::Key_PageDown, button, 2},
+    };
+    for (const auto& s : steps) {
+        s.focus->setFocus();
+        QTest::keyClick(s.focus, s.key);
+        EXPECT_EQ(page.currentPage(), s.page) << QKeySequence(s.key).toString().toStdString();
+        EXPECT_EQ(page.box()->page(), s.page);
+    }
 }
 
 }  // namespace

@@ -151,5 +151,84 @@ TEST(DrawPage, EmptyCodeDrawsOnlyTheSheet) {
     }
 }
 
+TEST(DrawPage, KindNumbersNeverCrossTheirCellsLines) {
+    // Kind 12 in cells of 40 x 30 mm: about 3.5 x 2.6 pixels in this box, too small for a
+    // number; in cells of 400 x 300 mm (35 x 26 pixels) the number is there, inside its cell.
+    std::vector<std::pair<int, int>> kinds(12, {400, 300});
+    kinds[11] = {40, 30};
+    const auto page = [&](const std::string& code, QSize size = {212, 112}) {
+        PlanModel m = PlanOf(2440, 1220, kinds, {code});
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        DrawPage(painter, QRectF(QPointF(), size), m, 1);
+        return image;
+    };
+    const auto darkest = [](const QImage& image) {
+        int gray = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) gray = std::min(gray, qGray(image.pixel(x, y)));
+        }
+        return gray;
+    };
+    // Lines are drawn no darker than the sheet outline (gray 32); text is black.
+    const QImage tiny = page("0CX3C2810001000");
+    int lines = 0;
+    for (int y = 0; y < tiny.height(); ++y) {
+        for (int x = 0; x < tiny.width(); ++x) lines += Pixel(tiny, x, y) == kBlockColor ? 1 : 0;
+    }
+    EXPECT_GT(lines, 1000) << "the cells are drawn";
+    EXPECT_GE(darkest(tiny), 32);
+    EXPECT_LT(darkest(page("01X060410001000")), 32);
+    if (const QString dir = qEnvironmentVariable("MAKO68_SHOT_DIR"); !dir.isEmpty()) {
+        kinds[11] = {150, 90};
+        page(
+            "01X040210001000"
+            "0CX050D16401000",
+            {848, 448})
+            .save(dir + "/kind-numbers.png");
+    }
+}
+
+TEST(PlaceKindLabel, DesignedPlaceWhenItFitsElseSmallerElseLeftOut) {
+    const QSizeF text(10, 13);
+    const struct {
+        const char* what;
+        QRectF cell;
+        QPointF designed;
+        bool shown;
+        double scale;
+        QPointF topLeft;
+    } cases[] = {
+        {"room at the designed place", {0, 0, 100, 60}, {40, 20}, true, 1.0, {40, 20}},
+        {"designed place crosses the top line", {0, 0, 30, 20}, {10, -3}, true, 1.0, {10, 3.5}},
+        {"too narrow: half size", {0, 0, 7, 30}, {-5, 5}, true, 0.5, {1, 11.75}},
+        {"too small even at half size", {0, 0, 6, 6}, {0, 0}, false, 1.0, {}},
+        {"no cell", {0, 0, 1, 1}, {0, 0}, false, 1.0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const KindLabelPlacement place = PlaceKindLabel(c.cell, c.designed, text);
+        EXPECT_EQ(place.shown, c.shown);
+        if (!place.shown) continue;
+        EXPECT_DOUBLE_EQ(place.scale, c.scale);
+        EXPECT_EQ(place.topLeft, c.topLeft);
+        // Inside the cell's lines, never over them.
+        EXPECT_TRUE(
+            c.cell.adjusted(1, 1, -1, -1).contains(QRectF(place.topLeft, text * place.scale)));
+    }
+}
+
+TEST(CellAt, FindsTheCellUnderAPointOfTheSheet) {
+    const PlanModel m = PlanOf(2440, 1220, {{600, 400}, {300, 200}},
+                               {"01X020110001000"
+                                "02Y010114B01000"});
+    const PageDiagram diagram = LayOutPage(m, 1);
+    ASSERT_EQ(diagram.cells.size(), 3u);
+    EXPECT_EQ(CellAt(diagram, {100, 100}), 0);
+    EXPECT_EQ(CellAt(diagram, {700, 399}), 1);
+    EXPECT_EQ(diagram.cells[CellAt(diagram, {1300, 250})].kind, 2);
+    EXPECT_EQ(CellAt(diagram, {2000, 1000}), -1);
+}
+
 }  // namespace
 }  // namespace mako68

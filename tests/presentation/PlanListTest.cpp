@@ -90,6 +90,42 @@ TEST(FillPlanList, ShorterPlanLeavesNoUtilisationOnSummaryRows) {
     for (int r = 3; r <= 5; ++r) EXPECT_TRUE(gf.text(r, 2).isEmpty()) << r;
 }
 
+TEST(FillPlanList, CellsGrowToTheirTextAndOthersKeepTheirWidth) {
+    // 30000 pieces and a full sheet: texts wider than the design's columns.
+    PlanModel m = SmallPlan();
+    PlanList list = AssemblePlan(m);
+    list.rows[0].util = "100.0%";
+    list.rows[0].sheets = "30000";
+    list.rows[0].pieces[0] = "30000";
+    PlanListPanel panel;
+    panel.clearPlanList(m.PartKinds, m.MaxPages);
+    panel.showPlanList(list);
+    panel.layOut(12000, 9000);
+    panel.show();
+    QApplication::processEvents();
+    const PlanListGrid& gf = *panel.grid();
+    const QFontMetrics metrics(gf.font());
+    for (int c = 0; c < gf.cols(); ++c) {
+        int widest = 0;
+        for (int r = 1; r < gf.rows(); ++r) {
+            widest = std::max(widest, metrics.horizontalAdvance(gf.text(r, c)));
+        }
+        EXPECT_GT(gf.columnWidth(c), widest) << "column " << c;
+    }
+    EXPECT_GT(gf.colWidthTwips(1), 580);
+    EXPECT_GT(gf.colWidthTwips(2), 640);
+    EXPECT_GT(gf.colWidthTwips(3), 520);
+    EXPECT_EQ(gf.colWidthTwips(4), 520);  // kind 2 fits as designed
+    EXPECT_FALSE(gf.horizontalScrollBar()->isVisible());
+    if (const QString dir = qEnvironmentVariable("MAKO68_SHOT_DIR"); !dir.isEmpty()) {
+        panel.grab().save(dir + QStringLiteral("/plan-list-wide-numbers.png"));
+    }
+
+    // The next calculation starts from the design's widths again.
+    panel.clearPlanList(m.PartKinds, m.MaxPages);
+    EXPECT_EQ(gf.colWidthTwips(2), 640);
+}
+
 TEST(PlanListPanel, ManyKindsScrollSidewaysWithEveryRowInView) {
     std::vector<std::pair<int, int>> kinds(24, {100, 100});
     PlanModel m = test::PlanOf(1000, 1000, kinds, {"01X010110001000", "02X010110001000"});
@@ -161,6 +197,8 @@ const LayoutCase kLayoutCases[] = {
     // 7 x 520 = 3640 is below half of 12000 - 780 = 11220, so the grid gets 5610.
     {"few columns and rows", 6, 6, 3320, QRect(2895, 1397, 6090, 2790),
      QRect(240, 480, 5610, 1620)},
+    // Columns grown to their texts (7000 twips) widen the grid without a scroll bar.
+    {"grown columns", 6, 6, 7000, QRect(2200, 1397, 7480, 2790), QRect(240, 480, 7000, 1620)},
     // 24 kinds: 14240 twips of columns in 11220 scroll sideways; the grid is one scroll bar
     // taller, so its last row stays in view.
     {"columns scroll", 27, 6, 14240, QRect(90, 1301, 11700, 3030), QRect(240, 480, 11220, 1860)},

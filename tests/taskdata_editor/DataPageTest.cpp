@@ -300,6 +300,68 @@ TEST_F(DataPageTest, HeadingClicksSortTheViewOrRenumberTheTable) {
     EXPECT_EQ(page_->Parts()->Value(7, 1).toInt(), 100);  // the grid shows the table again
 }
 
+TEST_F(DataPageTest, LoadingTellsWhatItChangedAndPutsLeftOutRowsLast) {
+    // 66 rows: a side longer than the sheet, a quantity of 0, an empty length (skipped), and
+    // with that one row too many for 64 kinds.
+    ASSERT_TRUE(db_.Exec(QStringLiteral("UPDATE NONAME SET 长度 = 3000 WHERE 序号 = 1")).ok());
+    ASSERT_TRUE(db_.Exec(QStringLiteral("UPDATE NONAME SET 数量 = 0 WHERE 序号 = 2")).ok());
+    ASSERT_TRUE(db_.Exec(QStringLiteral("UPDATE NONAME SET 长度 = NULL WHERE 序号 = 3")).ok());
+    for (int i = 9; i <= 66; ++i) {
+        ASSERT_TRUE(db_.Exec(QStringLiteral("INSERT INTO NONAME VALUES (?, ?, 50, 1, 0, ?)"),
+                             {i, 100 + i, QStringLiteral("X%1").arg(i)})
+                        .ok());
+    }
+    page_->SelectTask(QStringLiteral("NONAME"));
+    prompts_.Clear();
+
+    const Result<LoadedTask> loaded = page_->LoadTask();
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded->kinds.size(), 64u);
+    EXPECT_EQ(page_->Ljs()->text(), QStringLiteral("64"));
+
+    ASSERT_EQ(prompts_.asked().size(), 1u);
+    EXPECT_EQ(prompts_.asked()[0].title, PromptTitle());
+    const QStringList lines = prompts_.asked()[0].text.split(QLatin1Char('\n'));
+    // Rows read are named by their new 序号, rows left out by where they were.
+    const QStringList expected{
+        QStringLiteral("序号 2（侧板）长度 3000 → 2440"),
+        QStringLiteral("序号 4（顶底板）数量 0 → 1"),
+        QStringLiteral("原第 3 行（层板）未参与计算：长度为空"),
+        QStringLiteral("原第 66 行（X66）未参与计算：零件超过 64 种"),
+    };
+    EXPECT_EQ(lines.mid(1, expected.size()), expected) << prompts_.asked()[0].text.toStdString();
+
+    // The left-out rows follow the 64 renumbered ones, unnumbered and marked in the grid.
+    PartsTableModel* parts = page_->Parts();
+    ASSERT_EQ(parts->RecordCount(), 66);
+    for (int r = 0; r < 64; ++r) {
+        EXPECT_EQ(Stored(r, 0).toInt(), r + 1);
+        EXPECT_FALSE(parts->IsLeftOut(r)) << r;
+    }
+    EXPECT_EQ(Stored(1, 5).toString(), QStringLiteral("侧板"));
+    EXPECT_EQ(Stored(3, 5).toString(), QStringLiteral("顶底板"));
+    for (const auto& [row, name] : {std::pair{64, "层板"}, std::pair{65, "X66"}}) {
+        EXPECT_TRUE(Stored(row, 0).isNull()) << row;
+        EXPECT_EQ(Stored(row, 5).toString(), QString::fromUtf8(name));
+        EXPECT_TRUE(parts->IsLeftOut(row)) << row;
+        EXPECT_TRUE(parts->data(parts->index(row, 1), Qt::ToolTipRole).isValid());
+    }
+
+    if (const QString dir = qEnvironmentVariable("MAKO68_SHOT_DIR"); !dir.isEmpty()) {
+        page_->Dg()->scrollToBottom();
+        QApplication::processEvents();
+        page_->grab().save(dir + QStringLiteral("/data-page-left-out-rows.png"));
+    }
+
+    // Loaded again, nothing is left to change but the same rows stay out, and say so again.
+    prompts_.Clear();
+    ASSERT_TRUE(page_->LoadTask().ok());
+    ASSERT_EQ(prompts_.asked().size(), 1u);
+    EXPECT_FALSE(prompts_.asked()[0].text.contains(QStringLiteral("→")));
+    EXPECT_TRUE(Stored(64, 0).isNull());
+    EXPECT_EQ(Stored(63, 0).toInt(), 64);
+}
+
 TEST_F(DataPageTest, EditingACellShowsItsLimitsAndMakesThePlanStale) {
     Enter(Box(MaterialField::Tclcd), QStringLiteral("2440"));
     Enter(Box(MaterialField::Tclkd), QStringLiteral("1220"));

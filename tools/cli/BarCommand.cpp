@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "Output.h"
 #include "TaskInput.h"
 #include "bar/BarCalculation.h"
 #include "bar/BarImprovement.h"
@@ -181,6 +182,9 @@ int RunBarCommand(const std::vector<std::string>& args) {
     if (!task) return BadInput(error);
     if (auto refusal = mako68::CheckBarStock(task->stock, task->kerf)) return BadInput(*refusal);
     task->parts = mako68::CleanBarParts(task->stock, task->parts);
+    if (task->parts.empty()) {
+        return BadInput("no usable part: every part has a length below 1 or a quantity below 1");
+    }
 
     BarResult result = mako68::CalculateBarPlan(*task);
     if (result.status == mako68::BarStatus::Refused) return BadInput(result.message);
@@ -201,5 +205,5 @@ int RunBarCommand(const std::vector<std::string>& args) {
         PrintGrid(result);
         if (improvement) std::printf("%s\n", mako68::BarImprovementText(*improvement).c_str());
     }
-    return 0;
+    return FinishOutput("bar");
 }

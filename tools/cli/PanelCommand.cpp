@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "Commands.h"
+#include "Output.h"
 #include "PanelRequest.h"
 #include "TaskInput.h"
 #include "optimizer/CalcPlan.h"
 #include "optimizer/PlanImprovement.h"
+#include "optimizer/LoadRepairs.h"
 #include "optimizer/TaskLoading.h"
 
 namespace {
@@ -92,7 +94,25 @@ Json WholeOrReal(double value) {
     return Json(value);
 }
 
+Json RepairJson(const mako68::LoadRepair& repair) {
+    using mako68::RepairAction;
+    Json item;
+    item["row"] = repair.row < 0 ? Json(nullptr) : Json(repair.row + 1);
+    item["kind"] = repair.serial > 0 ? Json(repair.serial) : Json(nullptr);
+    item["name"] = repair.name;
+    item["action"] = repair.action == RepairAction::Changed   ? "changed"
+                     : repair.action == RepairAction::Skipped ? "skipped"
+                                                              : "left_out";
+    item["field"] =
+        repair.action == RepairAction::LeftOut ? Json(nullptr) : Json(RepairFieldKey(repair.field));
+    item["old"] = repair.oldValue ? WholeOrReal(*repair.oldValue) : Json(nullptr);
+    item["new"] = repair.action == RepairAction::Changed ? Json(repair.newValue) : Json(nullptr);
+    item["text"] = mako68::DescribeLoadRepair(repair);
+    return item;
+}
+
 void PrintJson(const PlanModel& m, const PlanList& list,
+               const std::vector<mako68::LoadRepair>& repairs,
                const std::optional<mako68::PanelImprovement>& improvement) {
     Json out;
     out["sheet"] = Json{{"length", m.SheetLenK - m.Kerf},
@@ -131,6 +151,8 @@ void PrintJson(const PlanModel& m, const PlanList& list,
                                   {"pages_after", improvement->pagesAfter},
                                   {"text", mako68::PanelImprovementText(*improvement)}};
     }
+    out["repairs"] = Json::array();
+    for (const mako68::LoadRepair& repair : repairs) out["repairs"].push_back(RepairJson(repair));
     std::printf("%s\n", out.dump().c_str());
 }
 
@@ -147,7 +169,13 @@ int RunPanelCommand(const std::vector<std::string>& args) {
 
     LoadedTask loaded = mako68::LoadTaskParts(request->task);
     if (loaded.kinds.empty()) return BadInput("no part could be read");
+    // The task is planned as repaired; what changed is told, as the program tells it.
+    std::vector<mako68::LoadRepair> repairs = mako68::ListLoadRepairs(request->task, loaded);
+    for (const mako68::LoadRepair& repair : repairs) {
+        std::fprintf(stderr, "mako68-cli panel: %s\n", mako68::DescribeLoadRepair(repair).c_str());
+    }
     mako68::SortTaskParts(loaded);
+    mako68::NumberLoadRepairs(repairs, loaded);
     request->params.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
     PlanModel model;
@@ -160,10 +188,10 @@ int RunPanelCommand(const std::vector<std::string>& args) {
         if (improvement->improved) list = improvement->list;
     }
     if (json) {
-        PrintJson(model, list, improvement);
+        PrintJson(model, list, repairs, improvement);
     } else {
         PrintTable(model, list);
         if (improvement) std::printf("%s\n", mako68::PanelImprovementText(*improvement).c_str());
     }
-    return 0;
+    return FinishOutput("panel");
 }

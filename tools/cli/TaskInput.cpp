@@ -55,9 +55,15 @@ bool ReadTaskInput(const std::string& command, const std::vector<std::string>& a
         content << in.rdbuf();
         text = content.str();
     }
+    const std::string source = *path == "-" ? std::string("standard input") : *path;
+    // The parser takes a NUL byte for the end of the text; what follows it would pass unread.
+    if (text.find('\0') != std::string::npos) {
+        error = source + " is not valid JSON: it holds a NUL byte";
+        return false;
+    }
     input.root = nlohmann::json::parse(text, nullptr, false);
     if (input.root.is_discarded()) {
-        error = (*path == "-" ? std::string("standard input") : *path) + " is not valid JSON";
+        error = source + " is not valid JSON";
         return false;
     }
     return true;

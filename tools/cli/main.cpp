@@ -14,8 +14,11 @@ constexpr const char* kUsage =
     "       mako68-cli --help | --version\n"
     "TASK.json may be '-' for standard input.\n";
 
+// A usage error is one line on standard error; --help shows the whole usage.
 void PrintUsage() {
-    std::fputs(kUsage, stderr);
+    std::fputs("usage: mako68-cli panel|bar TASK.json [--json] | --help | --version "
+               "(TASK.json may be - for standard input)\n",
+               stderr);
 }
 
 int PrintHelp() {

@@ -1,7 +1,9 @@
 #include "app/panes/MainToolbar.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/panes/PaneIcons.h"
@@ -94,6 +96,16 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
             }
             button->setMenu(menu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
+            // The pointer left the button for the menu without the button seeing it go: once
+            // the menu is gone, the button takes its flat look again unless the pointer is back.
+            connect(menu, &QMenu::aboutToHide, button, [button] {
+                QTimer::singleShot(0, button, [button] {
+                    const bool over =
+                        button->rect().contains(button->mapFromGlobal(QCursor::pos()));
+                    button->setAttribute(Qt::WA_UnderMouse, over);
+                    button->update();
+                });
+            });
         }
         addWidget(button);
     }

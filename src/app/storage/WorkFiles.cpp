@@ -41,12 +41,6 @@ Status CompactInto(const QString& source, const QString& target) {
 
 }  // namespace
 
-bool RestoreLibrary(const ProgramPaths& paths) {
-    if (FileExists(paths.LibPath) || !FileExists(paths.BakPath)) return false;
-    LetEventsRun();
-    return Yielding(CopyFile(paths.BakPath, paths.LibPath)).ok();
-}
-
 Status PrepareWorkFiles(const ProgramPaths& paths) {
     if (Status folder = MakeFolder(QFileInfo(paths.WorkPath).absolutePath()); !folder) {
         return folder;
@@ -58,13 +52,16 @@ Status PrepareWorkFiles(const ProgramPaths& paths) {
         (void)RemoveFile(paths.WorkPath);
         return s;
     }
-    if (Status s = RemoveLeftover(paths.BakPath); !s) return s;
-    return Yielding(CopyFile(paths.LibPath, paths.BakPath));
+    (void)SetArchiveOnly(paths.BakPath);
+    return Yielding(SaveCopyOver(paths.LibPath, paths.BakPath));
 }
 
-StartFiles PrepareStartFiles(const ProgramPaths& paths) {
-    RestoreLibrary(paths);
-    if (!FileExists(paths.LibPath)) return StartFiles::NoDatabase;
+StartFiles PrepareStartFiles(const ProgramPaths& paths, StartFindings* findings,
+                             const QDateTime& now) {
+    const StartFindings found = CheckStartFiles(paths, now);
+    if (findings != nullptr) *findings = found;
+    if (!found.folderWritable) return StartFiles::FolderNotWritable;
+    if (InspectDbFile(paths.LibPath) != DbFileState::Usable) return StartFiles::NoDatabase;
     (void)SetArchiveOnly(paths.LibPath);
     (void)PrepareWorkFiles(paths);
     return StartFiles::Ready;
@@ -73,10 +70,7 @@ StartFiles PrepareStartFiles(const ProgramPaths& paths) {
 Status SaveWorkCopy(const ProgramPaths& paths) {
     LetEventsRun();
     if (!FileExists(paths.WorkPath)) {
-        if (FileExists(paths.LibPath) && !IsTaskDatabase(paths.LibPath)) {
-            (void)SetArchiveOnly(paths.LibPath);
-            return Yielding(RemoveFile(paths.LibPath));
-        }
+        // A system.lib that is no task database stays for the next start to set aside and tell.
         return Status::Error(QStringLiteral("no working copy %1").arg(paths.WorkPath));
     }
     (void)SetArchiveOnly(paths.LibPath);

@@ -3,33 +3,36 @@
 // to the working copy; system.lib is replaced by it only at a normal end, and system.bak is taken
 // at every start so that a lost system.lib can be restored.
 
+#include <QDateTime>
+
 #include "app/storage/ProgramPaths.h"
+#include "app/storage/StartChecks.h"
 #include "platform/Status.h"
 
 namespace mako68 {
 
-// Copies system.bak to system.lib when system.lib is missing and the backup exists; leaves both
-// files alone otherwise. True when it restored.
-bool RestoreLibrary(const ProgramPaths& paths);
-
 // Deletes a stale working copy, writes a compacted copy of system.lib as the new working copy,
-// then replaces system.bak with a byte copy of system.lib. The first failing step abandons the
-// rest and is returned, so a system.lib that is not a task database never reaches the backup.
+// then replaces system.bak with a copy of system.lib, written under a temporary name and renamed
+// over the old backup, so that no moment exists without a system.bak. The first failing step
+// abandons the rest and is returned, so a system.lib that is not a task database never reaches
+// the backup.
 Status PrepareWorkFiles(const ProgramPaths& paths);
 
 enum class StartFiles {
     Ready,       // go on and load the main window (even if the working copy could not be made)
-    NoDatabase,  // neither system.lib nor system.bak: end without a window
+    NoDatabase,  // no usable system.lib is left: end, or start from the delivered one
+    FolderNotWritable,  // the working files cannot be made: end
 };
 
-// The file steps of start-up: restore rule, the check for a database, archive attributes,
-// PrepareWorkFiles. Failures of the file steps are skipped.
-StartFiles PrepareStartFiles(const ProgramPaths& paths);
+// The file steps of start-up: the checks of the folder, system.lib and system.bak (damaged files
+// moved aside, a missing system.lib restored from a usable backup), then archive attributes and
+// PrepareWorkFiles. What was found goes to `findings` when given.
+StartFiles PrepareStartFiles(const ProgramPaths& paths, StartFindings* findings = nullptr,
+                             const QDateTime& now = QDateTime::currentDateTime());
 
 // The file steps of a normal end, after everything has let go of the working copy: the working
 // copy replaces system.lib (written under a temporary name and renamed, so a crash leaves either
-// the old or the new file) and is deleted. Without a working copy system.lib is kept, unless it
-// is not a task database: then it is removed so that the next start restores the backup.
+// the old or the new file) and is deleted. Without a working copy system.lib is kept as it is.
 Status SaveWorkCopy(const ProgramPaths& paths);
 
 // Whether the file opens as a database that holds the task catalogue.

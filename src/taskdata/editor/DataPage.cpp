@@ -448,7 +448,8 @@ void DataPage::HeadingClicked(int column) {
 
 Result<LoadedTask> DataPage::LoadTask() {
     if (tabName_.isEmpty()) return Status::Error(QStringLiteral("no current task"));
-    const Result<LoadedTask> loaded = LoadAndSortTask(db_, tabName_, SheetRow());
+    LoadReport report;
+    const Result<LoadedTask> loaded = LoadAndSortTask(db_, tabName_, SheetRow(), &report);
     if (!loaded) return loaded;
     if (loaded->sheetLengthRepaired) {
         MaterialBox(MaterialField::Tclcd)->setText(QString::number(loaded->sheetLength));
@@ -457,8 +458,14 @@ Result<LoadedTask> DataPage::LoadTask() {
         MaterialBox(MaterialField::Tclkd)->setText(QString::number(loaded->sheetWidth));
     }
     parts_.Open(db_.Connection(), tabName_);
+    parts_.SetLeftOutRows(report.leftOutRowids);
     SetKindCount(static_cast<int>(loaded->kinds.size()));
     ResetDG();
+    if (!report.repairs.empty()) {
+        prompts_.Message(window(), PromptTitle(),
+                         QString::fromStdString(LoadRepairNotice(report.repairs)),
+                         PromptButtons::Ok, PromptIcon::Information);
+    }
     return loaded;
 }
 

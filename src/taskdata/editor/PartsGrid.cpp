@@ -185,6 +185,14 @@ QWidget* PartsCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
     return editor;
 }
 
+void PartsCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                        const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (grid_->PartsModel() != nullptr && grid_->PartsModel()->IsLeftOut(index.row())) {
+        option->backgroundBrush = QColor(0xFF, 0xD8, 0xD8);
+    }
+}
+
 bool PartsCellDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QLineEdit*>(object);
     if (!editor || event->type() != QEvent::KeyPress) {

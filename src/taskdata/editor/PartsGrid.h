@@ -73,6 +73,8 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    // Rows the last calculation left out are tinted.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     PartsGrid* grid_;

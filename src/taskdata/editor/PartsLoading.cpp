@@ -1,5 +1,6 @@
 #include "taskdata/editor/PartsLoading.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "taskdata/NumberTexts.h"
@@ -119,15 +120,70 @@ Status StoreSortedRows(Database& db, const QString& tabName, const StoredTask& s
     });
 }
 
-Result<LoadedTask> LoadAndSortTask(Database& db, const QString& tabName,
-                                   const TaskSheetRow& sheet) {
+Result<std::vector<qint64>> StoreLeftOutRows(Database& db, const QString& tabName,
+                                             const StoredTask& stored, const LoadedTask& loaded) {
+    std::vector<int> leftOut = loaded.skippedRows;
+    leftOut.insert(leftOut.end(), loaded.beyondLimitRows.begin(), loaded.beyondLimitRows.end());
+    std::sort(leftOut.begin(), leftOut.end());
+    const int rowCount = static_cast<int>(stored.rowids.size());
+    std::erase_if(leftOut, [rowCount](int row) { return row < 0 || row >= rowCount; });
+    if (leftOut.empty()) return std::vector<qint64>{};
+
+    // From the first left-out row that stands before a read row on, every left-out row moves
+    // to the end, so they keep their order among themselves.
+    const int lastRead = loaded.readRows.empty() ? -1 : loaded.readRows.back();
+    const auto firstMoved = std::find_if(leftOut.begin(), leftOut.end(),
+                                         [lastRead](int row) { return row < lastRead; });
+    std::vector<qint64> rowids;
+    const Status s = db.Transaction([&]() -> Status {
+        for (auto it = leftOut.begin(); it != leftOut.end(); ++it) {
+            qint64 rowid = stored.rowids[*it];
+            if (firstMoved != leftOut.end() && it >= firstMoved) {
+                if (Status copied = db.Exec(QStringLiteral("INSERT INTO %1 SELECT * FROM %1 "
+                                                           "WHERE rowid = ?")
+                                                .arg(Quote(tabName)),
+                                            {rowid});
+                    !copied) {
+                    return copied;
+                }
+                const Result<Rows> moved = db.Query(QStringLiteral("SELECT last_insert_rowid()"));
+                if (!moved) return moved.status();
+                if (moved->values.empty()) return Status::Error(QStringLiteral("no row moved"));
+                if (Status d = db.Exec(
+                        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quote(tabName)),
+                        {rowid});
+                    !d) {
+                    return d;
+                }
+                rowid = moved->values.front().value(0).toLongLong();
+            }
+            if (Status w = WriteRow(db, tabName, rowid, {taskdb::kSerial}, {QVariant()}); !w) {
+                return w;
+            }
+            rowids.push_back(rowid);
+        }
+        return Status::Ok();
+    });
+    if (!s) return s;
+    return rowids;
+}
+
+Result<LoadedTask> LoadAndSortTask(Database& db, const QString& tabName, const TaskSheetRow& sheet,
+                                   LoadReport* report) {
     const Result<StoredTask> stored = ReadStoredTask(db, tabName, sheet);
     if (!stored) return stored.status();
     LoadedTask loaded = LoadTaskParts(stored->task);
     // A failed write-back leaves the table as it was; the loaded values still hold.
     (void)StoreLoadRepairs(db, tabName, stored.value(), loaded);
+    const Result<std::vector<qint64>> leftOut =
+        StoreLeftOutRows(db, tabName, stored.value(), loaded);
     const std::vector<PartRowWrite> writes = SortTaskParts(loaded);
     (void)StoreSortedRows(db, tabName, stored.value(), writes);
+    if (report != nullptr) {
+        report->repairs = ListLoadRepairs(stored->task, loaded);
+        NumberLoadRepairs(report->repairs, loaded);
+        report->leftOutRowids = leftOut.value_or({});
+    }
     return loaded;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "optimizer/LoadRepairs.h"
 #include "optimizer/TaskLoading.h"
 #include "platform/Database.h"
 #include "platform/Status.h"
@@ -34,8 +35,21 @@ Status StoreLoadRepairs(Database& db, const QString& tabName, const StoredTask& 
 Status StoreSortedRows(Database& db, const QString& tabName, const StoredTask& stored,
                        const std::vector<PartRowWrite>& writes);
 
+// The rows a load could not use (skipped, or beyond the 64th kind) go after the rows it read,
+// in their own order, with an empty 序号, so they never share a number with a renumbered row.
+// Returns their rowids afterwards, in table order.
+Result<std::vector<qint64>> StoreLeftOutRows(Database& db, const QString& tabName,
+                                             const StoredTask& stored, const LoadedTask& loaded);
+
+// What a load changed, for the user: the repairs listed, and the rows left out (by rowid).
+struct LoadReport {
+    std::vector<LoadRepair> repairs;
+    std::vector<qint64> leftOutRowids;
+};
+
 // Reads, repairs and sorts a task and writes everything back: what the heading click on the
 // serial column and every calculation start do. Fails only when the task cannot be read.
-Result<LoadedTask> LoadAndSortTask(Database& db, const QString& tabName, const TaskSheetRow& sheet);
+Result<LoadedTask> LoadAndSortTask(Database& db, const QString& tabName, const TaskSheetRow& sheet,
+                                   LoadReport* report = nullptr);
 
 }  // namespace mako68

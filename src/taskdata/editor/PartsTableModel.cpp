@@ -16,6 +16,8 @@ QString Quote(const QString& name) {
     return Database::QuoteIdentifier(name);
 }
 
+const QString kLeftOutTip = QStringLiteral("此行未参与计算：数据不完整、超出范围或零件超过 64 种");
+
 }  // namespace
 
 std::optional<QVariant> PartsCellValue(int column, const QString& text) {
@@ -32,6 +34,7 @@ PartsTableModel::PartsTableModel(QObject* parent) : QAbstractTableModel(parent) 
 
 bool PartsTableModel::Open(const QSqlDatabase& db, const QString& table, int descendingColumn) {
     beginResetModel();
+    if (table != table_) leftOut_.clear();
     db_ = db;
     table_ = table;
     descendingColumn_ =
@@ -54,6 +57,7 @@ bool PartsTableModel::Reopen() {
 void PartsTableModel::Close() {
     beginResetModel();
     table_.clear();
+    leftOut_.clear();
     rows_.clear();
     fields_.clear();
     db_ = QSqlDatabase();  // lets the owner remove the connection
@@ -122,6 +126,7 @@ int PartsTableModel::columnCount(const QModelIndex& parent) const {
 QVariant PartsTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::TextAlignmentRole) return alignments_[index.column()];
+    if (role == Qt::ToolTipRole && IsLeftOut(index.row())) return kLeftOutTip;
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const QVariant value = Value(index.row(), index.column());
     if (value.isNull()) return QString();
@@ -153,6 +158,7 @@ bool PartsTableModel::WriteCell(int row, int column, const QVariant& value) {
     query.addBindValue(rows_[row].rowid);
     if (!query.exec()) return false;
     ReadRow(rows_[row].rowid, rows_[row]);
+    leftOut_.erase(rows_[row].rowid);
     emit dataChanged(index(row, 0), index(row, kPartsColumns - 1));
     return true;
 }
@@ -200,6 +206,15 @@ int PartsTableModel::DeleteRows(std::vector<int> rows) {
 Qt::ItemFlags PartsTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+void PartsTableModel::SetLeftOutRows(const std::vector<qint64>& rowids) {
+    leftOut_ = std::set<qint64>(rowids.begin(), rowids.end());
+    if (RecordCount() > 0) emit dataChanged(index(0, 0), index(RecordCount(), kPartsColumns - 1));
+}
+
+bool PartsTableModel::IsLeftOut(int row) const {
+    return row >= 0 && row < RecordCount() && leftOut_.contains(rows_[row].rowid);
 }
 
 void PartsTableModel::SetHeading(int column, const QString& text) {

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <array>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "taskdata/editor/GridRules.h"
@@ -39,6 +40,12 @@ public:
 
     // Deletes stored rows (the append row is ignored). Returns the number deleted.
     int DeleteRows(std::vector<int> rows);
+
+    // Rows the last load left out of the calculation: the grid tints them; the reason is their
+    // tooltip
+    // until another table is opened or the row is edited.
+    void SetLeftOutRows(const std::vector<qint64>& rowids);
+    bool IsLeftOut(int row) const;
 
     // Headings and alignment survive re-opening, as the grid holds its layout.
     void SetHeading(int column, const QString& text);
@@ -71,6 +78,7 @@ private:
     int descendingColumn_ = -1;
     QStringList fields_;
     std::vector<Row> rows_;
+    std::set<qint64> leftOut_;
     std::array<QString, kPartsColumns> headings_;
     std::array<QVariant, kPartsColumns> alignments_;
 };
