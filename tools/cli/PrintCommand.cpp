@@ -1,6 +1,6 @@
 // mako68-cli print: the panel task calculated as `panel` does, its printed documents written to
 // one PDF (A4 landscape) without a display.
-//   mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages]
+//   mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages] [--cuts]
 // Besides the panel task the file may name the task ("name"), the material ("sheet":
 // {"material", "thickness"}), the organisation ("org") and the print settings ("print":
 // {"title_font", "body_font", "head_font", "digit_font", "abs_coords", "table_borders",
@@ -30,7 +30,8 @@ using mako68::PrintedDocument;
 using mako68::PrintInputs;
 
 constexpr const char* kUsage =
-    " (usage: mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages])";
+    " (usage: mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages] "
+    "[--cuts])";
 
 int BadInput(const std::string& message) {
     std::fprintf(stderr, "mako68-cli print: %s\n", message.c_str());
@@ -41,6 +42,7 @@ struct PrintArgs {
     std::string task;
     std::string pdf;
     std::vector<PrintedDocument> documents = mako68::FullPrintSet();
+    bool cuts = false;  // a cut sequence page after each cutting card
 };
 
 std::optional<PrintArgs> ReadArgs(const std::vector<std::string>& args, std::string& error) {
@@ -65,6 +67,8 @@ std::optional<PrintArgs> ReadArgs(const std::vector<std::string>& args, std::str
                 return std::nullopt;
             }
             out.documents = *documents;
+        } else if (arg == "--cuts") {
+            out.cuts = true;
         } else if (arg.size() > 1 && arg.front() == '-') {
             error = "unknown option " + arg + kUsage;
             return std::nullopt;
@@ -190,6 +194,7 @@ int RunPrintCommand(const std::vector<std::string>& args) {
     mako68::PlanModel model;
     const mako68::PlanList list = mako68::CalcPlan(model, loaded, request->params);
     inputs.plan = &model;
+    inputs.context.cutSequences = printArgs->cuts;
     inputs.context.task.utilText = QString::fromStdString(list.overallText);
     const QDateTime now = Now();
     inputs.context.clock = [now] { return now; };
