@@ -6,7 +6,6 @@
 // {"title_font", "body_font", "head_font", "digit_font", "abs_coords", "table_borders",
 // "line_width"}); what it leaves out is printed as the delivered settings print it.
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -17,11 +16,11 @@
 #include <vector>
 
 #include "Commands.h"
+#include "HeadlessPdf.h"
 #include "PanelRequest.h"
 #include "TaskInput.h"
 #include "core/NumberText.h"
 #include "optimizer/CalcPlan.h"
-#include "printing/PdfOutput.h"
 #include "printing/PrintSet.h"
 
 namespace {
@@ -166,13 +165,6 @@ bool ReadPrintContext(const nlohmann::json& root, const mako68::Task& task,
     return true;
 }
 
-// The clock of the date stamps: SOURCE_DATE_EPOCH when set, so a batch can reproduce a file.
-QDateTime Now() {
-    bool ok = false;
-    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
-    return ok ? QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC) : QDateTime::currentDateTime();
-}
-
 }  // namespace
 
 int RunPrintCommand(const std::vector<std::string>& args) {
@@ -196,23 +188,12 @@ int RunPrintCommand(const std::vector<std::string>& args) {
     inputs.plan = &model;
     inputs.context.cutSequences = printArgs->cuts;
     inputs.context.task.utilText = QString::fromStdString(list.overallText);
-    const QDateTime now = Now();
+    const QDateTime now = PrintClock();
     inputs.context.clock = [now] { return now; };
-
-    // Fonts and painting need the GUI library, never a display; its chatter about the
-    // session stays off the one line a failure prints.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "mako68-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
 
     const QString pdf = QString::fromStdString(printArgs->pdf);
     QString writeError;
-    if (!mako68::WritePdf(
+    if (!WriteHeadlessPdf(
             pdf, QStringLiteral("下料方案 ") + inputs.context.task.taskName,
             [&](mako68::PrintSurface& surface) {
                 mako68::PrintDocuments(surface, printArgs->documents, inputs);

@@ -55,14 +55,21 @@ bool ReadImproveOption(const std::vector<std::string>& args, std::size_t& i, int
 }
 
 bool ReadTaskInput(const std::string& command, const std::vector<std::string>& args,
-                   TaskInput& input, std::string& error) {
-    const std::string usage =
-        " (usage: mako68-cli " + command + " TASK.json [--json] [--improve [EFFORT]])";
+                   TaskInput& input, std::string& error, bool pdfAllowed) {
+    const std::string usage = " (usage: mako68-cli " + command +
+                              " TASK.json [--json] [--improve [EFFORT]]" +
+                              (pdfAllowed ? " [--pdf OUT.pdf])" : ")");
     std::optional<std::string> path;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--json") {
             input.json = true;
+        } else if (pdfAllowed && arg == "--pdf") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "--pdf needs a file name" + usage;
+                return false;
+            }
+            input.pdf = args[++i];
         } else if (arg == "--improve") {
             if (!ReadImproveOption(args, i, input.improve, error)) {
                 error += usage;

@@ -11,6 +11,7 @@
 struct TaskInput {
     nlohmann::json root;
     bool json = false;
+    std::string pdf;  // --pdf OUT.pdf: where the printout goes; empty for none
     int improve = 0;  // effort of the improvement stage; 0: not asked for
 };
 
@@ -28,6 +29,6 @@ bool ReadImproveOption(const std::vector<std::string>& args, std::size_t& i, int
                        std::string& error);
 
 // Reads the arguments of `command` and parses its task file; on failure returns false with a
-// one-line message for standard error.
+// one-line message for standard error. `--pdf` is accepted only where `pdfAllowed`.
 bool ReadTaskInput(const std::string& command, const std::vector<std::string>& args,
-                   TaskInput& input, std::string& error);
+                   TaskInput& input, std::string& error, bool pdfAllowed = false);

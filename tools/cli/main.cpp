@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: mako68-cli panel TASK.json [--json|--csv] [--improve [EFFORT]] [--cuts]\n"
     "       mako68-cli panel PARTS.csv --sheet LENGTHxWIDTH --kerf K [options of panel]\n"
-    "       mako68-cli bar TASK.json [--json] [--improve [EFFORT]]\n"
+    "       mako68-cli bar TASK.json [--json] [--improve [EFFORT]] [--pdf OUT.pdf]\n"
     "       mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages] "
     "[--cuts]\n"
     "       mako68-cli --help | --version\n"
@@ -36,7 +36,8 @@ int PrintHelp() {
         "  --cuts     the cut sequence of every page after the table (or in the JSON)\n"
         "  --sheet, --kerf  the sheet and saw kerf in mm for a parts list in CSV/TSV\n"
         "  --improve  then the improvement stage (EFFORT 1..100, default 10); it keeps the\n"
-        "             calculated plan unless it finds one with fewer sheets or bars\n\n"
+        "             calculated plan unless it finds one with fewer sheets or bars\n"
+        "  --pdf      the PDF file of print; with bar, the printed list as well\n\n"
         "Exit status: 0 success, 2 bad input. See mako68-cli(1).\n",
         stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
