@@ -14,6 +14,8 @@ foreach(dir ${delivered_db_dirs})
     endif()
 endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/help/ DESTINATION ${mako68_share}/help)
+# The guide's pictures are made by the build.
+install(DIRECTORY ${MAKO68_PROGRAM_DIR}/help/pics DESTINATION ${mako68_share}/help)
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/org.mako68.Mako68.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -43,8 +45,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded as plug-ins, so the library scan cannot see them: the SQLite driver, the window system
-# plug-ins and the Chinese fonts the documents print in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins, libqt6svg6, fonts-noto-cjk")
+# plug-ins, the Chinese fonts the documents print in and the Chinese texts of the Qt dialogs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6sql6-sqlite, qt6-qpa-plugins, libqt6svg6, fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "panel and bar cutting optimizer / 板材下料优化")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "panel and bar cutting optimizer / 板材下料优化

@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6
     libsqlite3-dev nlohmann-json3-dev
     libgtest-dev
-    fonts-noto-cjk poppler-utils
+    fonts-noto-cjk poppler-utils qt6-translations-l10n
     xvfb xauth
     dpkg-dev desktop-file-utils appstream
 )

@@ -1,6 +1,8 @@
 #include "app/Main.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/ProgramRun.h"
 #include "app/QuitSignals.h"
@@ -19,6 +21,12 @@ QString SeedFailedText(const QString& folder, const QString& why) {
 int Main(QApplication& app) {
     // The run ends when the main window has written the session back, not when a window closes.
     app.setQuitOnLastWindowClosed(false);
+    // The platform's own dialogs (printer, colour) speak Chinese like the rest of the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_zh_CN"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
     WidgetPrompts prompts;
 
     const QString executableFolder = QApplication::applicationDirPath();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/SettingsHelpWindows.h"
 #include "app/StartFilesPrompt.h"
 #include "app/fMain.h"
 #include "app/frmSplash.h"
@@ -55,6 +56,7 @@ std::unique_ptr<ProgramRun> ProgramRun::Start(const QString& folder, Prompts& pr
     run->splash_ = std::make_unique<frmSplash>();
     run->main_ = new fMain(paths, prompts, run->splash_.get());
     run->main_->Load();
+    new SettingsHelpWindows(*run->main_);
     fMain* main = run->main_;
     main->SetCommand(MainCommand::BarCutting, [main] {
         if (QWidget* bar =

@@ -27,6 +27,7 @@
 #include "platform/DataControl.h"
 #include "platform/Database.h"
 #include "platform/widgets/Prompts.h"
+#include "printing/PrintSet.h"
 
 class QLabel;
 class QStackedWidget;
@@ -116,6 +117,10 @@ public:
     void SetCommand(MainCommand command, std::function<void()> handler);
     // The plan no longer matches the task or the parameters.
     void MarkPlanStale();
+    // What a print command prints from at this moment: the plan, the task and the settings.
+    PrintInputs CurrentPrintInputs();
+    // The frame colours of the settings changed: every page wears them from its next repaint.
+    void RepaintFrames();
     // The setting "优化改进": stored in the settings record; the plan becomes stale.
     void ToggleImprove();
     // Opens the adjustment window (after the plan has been made current where needed).

@@ -194,14 +194,19 @@ void fMain::ConnectPages() {
             [this] { RunControl(QStringLiteral("ConfigP")); });
 }
 
-void fMain::LayOutPages() {
+void fMain::RepaintFrames() {
     const auto frameA = static_cast<WinColor>(settings_.FrameColorA);
     const auto frameB = static_cast<WinColor>(settings_.FrameColorB);
     pedDg_->setFrameColors(frameA, frameB);
     phelpS_->setFrameColors(frameA, frameB);
-    phelpS_->SetHelpPage(paths_.helpEditPath);
     planListPage_->applyFrameColors(frameA, frameB);
     diagramPage_->applyFrameColors(frameA, frameB);
+    PaintPageColours();
+}
+
+void fMain::LayOutPages() {
+    RepaintFrames();
+    phelpS_->SetHelpPage(paths_.helpEditPath);
     diagramPage_->layOut(kFormWidth, kPageAreaHeight);
     pedDg_->Start();
     RaiseOverlays();

@@ -121,6 +121,18 @@ TEST_F(ProgramRunTest, TheShellOpensOnTheWorkingCopyBehindTheSplash) {
     // The product-database commands open the product window.
     main.RunCommand(CommandOf("LabCpSjK"));
     EXPECT_NE(main.findChild<QWidget*>("frmCPDB"), nullptr);
+
+    // The settings and help windows answer their commands from the start.
+    for (const MainCommand command : {MainCommand::Settings, MainCommand::Help, MainCommand::Tips,
+                                      MainCommand::About, MainCommand::WebPage}) {
+        main.ShowStatus(QString());
+        main.RunCommand(command);
+        EXPECT_EQ(main.StatusText(), QString()) << static_cast<int>(command);
+    }
+    for (const char* window : {"frmConfig", "frmHelp", "frmTip", "frmAbout", "frmWebLx"}) {
+        const auto* shown = main.findChild<QWidget*>(QString::fromLatin1(window));
+        EXPECT_TRUE(shown && shown->isVisible()) << window;
+    }
 }
 
 TEST_F(ProgramRunTest, TheSplashStartsTheMainWindowOnceAndBringsItBackAfterwards) {

@@ -184,10 +184,9 @@ TEST(MainWindow, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
     w.SetCommand(MainCommand::BarCutting, [&] { ++shown; });
     Key(QStringLiteral("BarLINO"), w);
     EXPECT_EQ(shown, 1);
-    // The web menu entry does nothing at all.
-    w.ShowStatus(QStringLiteral("x"));
+    // The web menu entry opens the web page as its picture does.
     Key(QStringLiteral("SbWeb"), w);
-    EXPECT_EQ(w.StatusText(), QStringLiteral("x"));
+    EXPECT_EQ(w.StatusText(), NotAvailableText(MainCommand::WebPage));
 }
 
 TEST(MainWindow, PlanCommandsAndStaleNoticesGoToTheCalculationSide) {

@@ -39,11 +39,11 @@ TEST(MainCommand, EveryControlRunsItsCommand) {
         {C::Help, {"BarHELP", "SbHelp", "ImgSySmW", "LabSySm"}},
         {C::Tips, {"SbJYSM"}},
         {C::About, {"SbAbout"}},
-        {C::WebPage, {"ImgCxGx"}},
+        {C::WebPage, {"ImgCxGx", "SbWeb"}},
         {C::BarCutting, {"BarLINO"}},
         {C::ToggleHelpMenu, {"Label3", "ImgT2"}},
         {C::Exit, {"ImgT3", "Label4"}},
-        {C::None, {"SbWeb", "LabSjK", "", "barfacl"}},
+        {C::None, {"LabSjK", "", "barfacl"}},
     };
     for (const auto& row : table) {
         for (const QString& control : row.controls) {

@@ -13,7 +13,9 @@ DESTDIR=$tmp/dest cmake --install "$build" --prefix /usr >/dev/null
 usr=$tmp/dest/usr
 for f in bin/mako68 bin/mako68-cli share/mako68/system.lib share/mako68/verosjk.mdb \
          share/mako68/model.lib share/mako68/TCP柜类.mdb share/mako68/TCP桌类.mdb \
-         share/mako68/help/HelpEdit.htm share/applications/org.mako68.Mako68.desktop \
+         share/mako68/help/HelpEdit.htm share/mako68/help/HelpSysm.htm share/mako68/help/Help_Day \
+         share/mako68/help/Contact.htm share/mako68/help/pics/main-window.png \
+         share/applications/org.mako68.Mako68.desktop \
          share/icons/hicolor/scalable/apps/mako68.svg share/metainfo/org.mako68.Mako68.metainfo.xml \
          share/man/man1/mako68-cli.1.gz; do
     [[ -f $usr/$f ]] || fail "not installed: $f"

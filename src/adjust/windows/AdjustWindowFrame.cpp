@@ -1,9 +1,7 @@
 #include "adjust/windows/AdjustWindowFrame.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -57,17 +55,6 @@ void SetUpListGrid(QTableWidget* grid) {
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(kRowH);
-}
-
-void CentreOver(QWidget* window, const QWidget* over) {
-    QRect area;
-    if (over && over->isVisible()) {
-        area = over->window()->frameGeometry();
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        area = screen->availableGeometry();
-    }
-    if (area.isEmpty()) return;
-    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
 }  // namespace mako68

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "adjust/windows/AdjustHost.h"
+#include "platform/widgets/WindowPlacement.h"
 
 class QLabel;
 class QStatusBar;
@@ -40,8 +41,5 @@ QWidget* LowerPanel(GradientPanel* surface, const char* name, const QRect& geome
 
 // A read-only grid of whole rows, scrolled row by row, without row headers.
 void SetUpListGrid(QTableWidget* grid);
-
-// Centred over the window that opens it, or the screen.
-void CentreOver(QWidget* window, const QWidget* over);
 
 }  // namespace mako68

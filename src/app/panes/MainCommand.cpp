@@ -46,6 +46,7 @@ MainCommand CommandOf(const QString& keyOrControl) {
         {QStringLiteral("SbJYSM"), C::Tips},
         {QStringLiteral("SbAbout"), C::About},
         {QStringLiteral("ImgCxGx"), C::WebPage},
+        {QStringLiteral("SbWeb"), C::WebPage},
         {QStringLiteral("BarLINO"), C::BarCutting},
         {QStringLiteral("Label3"), C::ToggleHelpMenu},
         {QStringLiteral("SbYHGJ"), C::ToggleImprove},

@@ -8,7 +8,7 @@
 namespace mako68 {
 
 enum class MainCommand {
-    None,  // a control without a command (the label LabSjK, the menu entry SbWeb)
+    None,  // a control without a command (the label LabSjK)
     Calculate,
     ShowDiagrams,
     ShowPlanList,

@@ -257,19 +257,24 @@ CalcParameters SidePane::Parameters() const {
 
 void SidePane::SetParameters(const CalcParameters& parameters) {
     if (parameters == Parameters()) return;
-    {
-        const QSignalBlocker blockLevel(slid_);
-        const QSignalBlocker blockDeep(chkDeep_);
-        const QSignalBlocker blockScaling(chkScaling_);
-        const QSignalBlocker blockValue(hbfb_);
-        slid_->setValue(parameters.level);
-        chkDeep_->setChecked(parameters.deepSearch);
-        chkScaling_->setChecked(parameters.scalingEnabled);
-        hbfb_->setValue(parameters.scalingValue);
-    }
-    hbfb_->setVisible(parameters.scalingEnabled);
-    hbfb_->setToolTip(QString::number(hbfb_->value()));
+    ShowParameters(slid_, chkDeep_, chkScaling_, hbfb_, parameters);
     emit ParametersChanged();
+}
+
+void ShowParameters(QSlider* level, QCheckBox* deepSearch, QCheckBox* scaling, QSlider* value,
+                    const CalcParameters& parameters) {
+    {
+        const QSignalBlocker blockLevel(level);
+        const QSignalBlocker blockDeep(deepSearch);
+        const QSignalBlocker blockScaling(scaling);
+        const QSignalBlocker blockValue(value);
+        level->setValue(parameters.level);
+        deepSearch->setChecked(parameters.deepSearch);
+        scaling->setChecked(parameters.scalingEnabled);
+        value->setValue(parameters.scalingValue);
+    }
+    value->setVisible(parameters.scalingEnabled);
+    value->setToolTip(QString::number(value->value()));
 }
 
 }  // namespace mako68

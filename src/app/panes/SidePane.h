@@ -26,6 +26,11 @@ struct CalcParameters {
     bool operator==(const CalcParameters&) const = default;
 };
 
+// Puts `parameters` into a set of parameter controls without their change signals; the value
+// slider shows only while scaling is ticked.
+void ShowParameters(QSlider* level, QCheckBox* deepSearch, QCheckBox* scaling, QSlider* value,
+                    const CalcParameters& parameters);
+
 class SidePane : public GradientPanel {
     Q_OBJECT
 public:

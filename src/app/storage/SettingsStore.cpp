@@ -135,6 +135,13 @@ Status PutSysIni(Database& db, const SysIni& values) {
                             {kTs, values.Ts}});
 }
 
+Status PutSysFonts(Database& db, const SysIni& values) {
+    return WriteFields(db, {{kTitleFont, values.TitleFont},
+                            {kHeadFont, values.HeadFont},
+                            {kBodyFont, values.BodyFont},
+                            {kDigitFont, values.DigitFont}});
+}
+
 Status PutOrgName(Database& db, const QString& orgName) {
     return WriteFields(db, {{kOrgName, orgName}});
 }

@@ -43,6 +43,9 @@ void GetSysIni(const QSqlRecord& record, SysIni& values);
 // Controls bound to config show the new values after their Reopen().
 Status PutSysIni(Database& db, const SysIni& values);
 
+// Writes only the four print fonts (btzt, lmzt, zwzt, ywzt) into the settings record.
+Status PutSysFonts(Database& db, const SysIni& values);
+
 // Stores the organisation name in the settings record.
 Status PutOrgName(Database& db, const QString& orgName);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The message, input and colour boxes through which every window asks the user. Windows take a
-// Prompts& so that tests can answer in their place (ScriptedPrompts).
+// The message, input, colour and printer boxes through which every window asks the user. Windows
+// take a Prompts& so that tests can answer in their place (ScriptedPrompts).
 
 #include <QColor>
 #include <QString>
@@ -38,6 +38,10 @@ public:
 
     // A colour box; nullopt when cancelled.
     virtual std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) = 0;
+
+    // The printer set-up box, preset with `current` (empty: the default printer); the name of
+    // the printer chosen, nullopt when cancelled.
+    virtual std::optional<QString> ChoosePrinter(QWidget* parent, const QString& current) = 0;
 };
 
 }  // namespace mako68

@@ -2,10 +2,25 @@
 
 namespace mako68 {
 
+namespace {
+
+// The next scripted text answer; a cancel once the script is used up.
+std::optional<QString> TakeText(std::deque<std::optional<QString>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    const bool given = answers.front().has_value();
+    const QString text = given ? *answers.front() : QString();
+    answers.pop_front();
+    if (!given) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
 void ScriptedPrompts::Clear() {
     messageAnswers_.clear();
     inputAnswers_.clear();
     colourAnswers_.clear();
+    printerAnswers_.clear();
     asked_.clear();
 }
 
@@ -25,12 +40,7 @@ PromptAnswer ScriptedPrompts::Message(QWidget*, const QString& title, const QStr
 std::optional<QString> ScriptedPrompts::Input(QWidget*, const QString& title, const QString& label,
                                               const QString&) {
     asked_.push_back({Asked::Kind::Input, title, label, PromptButtons::OkCancel});
-    if (inputAnswers_.empty()) return std::nullopt;
-    const bool given = inputAnswers_.front().has_value();
-    const QString text = given ? *inputAnswers_.front() : QString();
-    inputAnswers_.pop_front();
-    if (!given) return std::nullopt;
-    return text;
+    return TakeText(inputAnswers_);
 }
 
 std::optional<QColor> ScriptedPrompts::ChooseColour(QWidget*, const QColor&) {
@@ -39,6 +49,11 @@ std::optional<QColor> ScriptedPrompts::ChooseColour(QWidget*, const QColor&) {
     const std::optional<QColor> answer = colourAnswers_.front();
     colourAnswers_.pop_front();
     return answer;
+}
+
+std::optional<QString> ScriptedPrompts::ChoosePrinter(QWidget*, const QString& current) {
+    asked_.push_back({Asked::Kind::Printer, QString(), current, PromptButtons::OkCancel});
+    return TakeText(printerAnswers_);
 }
 
 }  // namespace mako68

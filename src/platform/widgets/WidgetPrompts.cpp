@@ -4,6 +4,8 @@
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <utility>
 
 namespace mako68 {
@@ -83,6 +85,15 @@ std::optional<QColor> WidgetPrompts::ChooseColour(QWidget* parent, const QColor&
     const QColor colour = QColorDialog::getColor(initial, parent);
     if (!colour.isValid()) return std::nullopt;
     return colour;
+}
+
+std::optional<QString> WidgetPrompts::ChoosePrinter(QWidget* parent, const QString& current) {
+    QPrinter printer;
+    if (!current.isEmpty()) printer.setPrinterName(current);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("打印机设置"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return printer.printerName();
 }
 
 }  // namespace mako68

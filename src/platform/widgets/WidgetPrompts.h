@@ -12,6 +12,7 @@ public:
     std::optional<QString> Input(QWidget* parent, const QString& title, const QString& label,
                                  const QString& initial) override;
     std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) override;
+    std::optional<QString> ChoosePrinter(QWidget* parent, const QString& current) override;
 };
 
 }  // namespace mako68
