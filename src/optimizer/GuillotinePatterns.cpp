@@ -87,15 +87,22 @@ GuillotinePatterns::Strip GuillotinePatterns::FillStrip(const Frame& f, int widt
         int left = width - n * lead.w;
         double value = prices[k] * n;
         int most = std::min((bounds[k] + n - 1) / n, kMaxBlockLines);
+        // The rest of the row's width: the most valuable parts no higher than the lead.
+        std::vector<KnapsackItem> rest;
+        std::vector<int> restTypes;
         for (const int u : fillers) {
             const ItemType& it = f.types[u];
-            if (it.h > lead.h || it.w > left) continue;
-            bool placed = false;
-            for (const RowPart& part : row.parts)
-                placed = placed || f.types[part.type].kind == it.kind;
-            if (placed) continue;
-            const int m = std::min({left / it.w, bounds[it.kind], kMaxBlockLines});
-            row.parts.push_back({u, m});
+            if (it.h > lead.h || it.w > left || it.kind == k) continue;
+            rest.push_back({it.w, prices[it.kind], std::min(bounds[it.kind], kMaxBlockLines)});
+            restTypes.push_back(u);
+        }
+        const std::vector<int> taken =
+            rest.empty() ? std::vector<int>() : knapsack_.Solve(rest, left);
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            const int m = taken[i];
+            if (m == 0) continue;
+            const ItemType& it = f.types[restTypes[i]];
+            row.parts.push_back({restTypes[i], m});
             left -= m * it.w;
             value += prices[it.kind] * m;
             most = std::min(most, std::max(1, bounds[it.kind] / m));
