@@ -155,8 +155,8 @@ void GuillotinePatterns::Trim(const Frame& f, std::vector<Strip>& strips,
                 for (const RowPart& p : seg.parts) {
                     const int k = kindOf(p);
                     // A kind still short of its bound gives nothing.
-                    const auto cut = static_cast<int>(
-                        std::clamp<std::int64_t>(surplus[k], 0, p.perRow));
+                    const auto cut =
+                        static_cast<int>(std::clamp<std::int64_t>(surplus[k], 0, p.perRow));
                     surplus[k] -= cut;
                     s->counts[k] -= cut;
                     if (!whole && p.perRow > cut) last.parts.push_back({p.type, p.perRow - cut});
