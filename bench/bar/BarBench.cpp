@@ -1,9 +1,11 @@
 // bench_bar: the bar calculation on seeded tasks and on published one-dimensional instances.
-//   bench_bar [--instances DIR] [--no-plain] [--improve [EFFORT]]
+//   bench_bar [--instances DIR] [--no-plain] [--no-long] [--improve [EFFORT]]
 // Per case: the time of the calculation (best of three), the time of the same calculation with
 // the plain-loop pattern search and whether both results are identical, the bars used, and the
 // lower bound ceil(sum of quantity x effective length / stock). For the instances (kerf 0, at
 // most 26 lengths) the proven optimum from the table beside the instance folder is shown too.
+// The long-stock cases (many very short parts on a long bar, many kinds on a short one) are the
+// pattern search's worst; where the plain loops would run for hours they are timed alone.
 // With --improve, every instance (also the longer ones) is solved by the improvement stage as
 // well, beside the full calculation where that is feasible (CPU seconds; the digest of the rows
 // must not change between runs).
@@ -65,8 +67,8 @@ std::int64_t LowerBound(const BarTask& task) {
 // Times one task and prints its row; false when the two searches disagree or the plan fails.
 // `limit` is the target time in seconds, 0 for none; `optimum` the proven least bars, 0 for none.
 bool Report(const std::string& name, const BarTask& task, bool plain, double limit,
-            std::int64_t optimum) {
-    const Timed fast = TimeCalculation(task, {}, 3);
+            std::int64_t optimum, int runs = 3) {
+    const Timed fast = TimeCalculation(task, {}, runs);
     std::string plainSeconds = "-";
     std::string same = "-";
     bool good = fast.result.status == mako68::BarStatus::Solved;
@@ -100,9 +102,10 @@ bool Report(const std::string& name, const BarTask& task, bool plain, double lim
     return good;
 }
 
-BarTask SeededTask(int kinds, std::int32_t stock, float kerf, unsigned seed) {
+BarTask SeededTask(int kinds, std::int32_t stock, float kerf, unsigned seed,
+                   std::int32_t shortest = 300, std::int32_t longest = 3000) {
     std::mt19937 random(seed);
-    std::uniform_int_distribution<std::int32_t> length(300, 3000);
+    std::uniform_int_distribution<std::int32_t> length(shortest, longest);
     std::uniform_int_distribution<std::int32_t> quantity(1, 50);
     std::vector<BarPartRow> rows;
     for (int k = 0; k < kinds; ++k) rows.push_back({length(random), quantity(random)});
@@ -192,6 +195,7 @@ bool ReportImproved(const std::string& name, const BarTask& task, int effort,
 int main(int argc, char** argv) {
     fs::path instances = BAR_BENCH_INSTANCES;
     bool plain = true;
+    bool longStock = true;
     int improve = 0;  // effort of the improvement stage; 0: not run
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -199,12 +203,14 @@ int main(int argc, char** argv) {
             instances = argv[++i];
         } else if (arg == "--no-plain") {
             plain = false;
+        } else if (arg == "--no-long") {
+            longStock = false;
         } else if (arg == "--improve") {
             improve = mako68::kDefaultImproveEffort;
             if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) improve = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr,
-                         "usage: bench_bar [--instances DIR] [--no-plain] [--improve [EFFORT]]\n");
+            std::fprintf(stderr, "usage: bench_bar [--instances DIR] [--no-plain] [--no-long] "
+                                 "[--improve [EFFORT]]\n");
             return 2;
         }
     }
@@ -221,6 +227,23 @@ int main(int argc, char** argv) {
                 good = Report(name, SeededTask(kinds, stock, kerf, 1), plain, limit, 0) && good;
             }
         }
+    }
+
+    if (longStock && improve == 0) {
+        Heading("Long stock: very short parts on a long bar, many kinds on a short one (seed 1)",
+                "");
+        // 8 kinds of 59..97 mm: the plain loops take seconds up to 6000 mm (a minute on 8000),
+        // hours on 32767 mm.
+        for (const std::int32_t stock : {4000, 6000}) {
+            const std::string name = "8 x 59..97 on " + std::to_string(stock);
+            good = Report(name, SeededTask(8, stock, 0.0f, 1, 59, 97), plain, 0.0, 0, 1) && good;
+        }
+        good = Report("8 x 59..97 on 32767", SeededTask(8, 32767, 0.0f, 1, 59, 97), false, 10.0, 0,
+                      1) &&
+               good;
+        good = Report("80 x 100..900 on 1759", SeededTask(80, 1759, 0.0f, 1, 100, 900), plain, 10.0,
+                      0, 1) &&
+               good;
     }
 
     if (!fs::is_directory(instances)) {

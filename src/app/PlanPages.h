@@ -58,6 +58,7 @@ public:
     void AdjustPlan() override;
     // The task or a calculation parameter changed: the plan is no longer current.
     void InvalidatePlan() override;
+    void WhenPlanCurrent(std::function<void()> then) override { calculateFirst(std::move(then)); }
 
     // The plan, for the windows that rework it; they call showAssembled after changing it.
     PlanModel& model() { return model_; }

@@ -7,6 +7,8 @@
 #include "app/StartFilesPrompt.h"
 #include "app/fMain.h"
 #include "app/frmSplash.h"
+#include "bar/window/OpenBarWindow.h"
+#include "bar/window/frmLinos.h"
 #include "platform/FileOps.h"
 
 namespace mako68 {
@@ -53,6 +55,14 @@ std::unique_ptr<ProgramRun> ProgramRun::Start(const QString& folder, Prompts& pr
     run->splash_ = std::make_unique<frmSplash>();
     run->main_ = new fMain(paths, prompts, run->splash_.get());
     run->main_->Load();
+    fMain* main = run->main_;
+    main->SetCommand(MainCommand::BarCutting, [main] {
+        if (QWidget* bar =
+                OpenBarWindow(main, main->Paths().BarDbPath, main->OrgName(), main->prompts())) {
+            // Its edits are written before the main window ends the run.
+            connect(main, &fMain::Quitting, bar, &QWidget::close, Qt::UniqueConnection);
+        }
+    });
     run->splash_->SetMainWindow(run->main_);
     connect(run->main_, &fMain::Ended, run.get(), [r = run.get()] {
         r->splash_->hide();

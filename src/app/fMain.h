@@ -148,6 +148,8 @@ private:
     void BuildPlanPages();
     // The print buttons of the diagram page and what they print from.
     void BuildPrinting();
+    // "导出方案": asks where, then writes the plan list and parts list CSV files.
+    void ExportPlan();
     void ConnectPages();
     void FollowTask(const QString& tabName);
     void RunControl(const QString& keyOrControl);

@@ -272,6 +272,13 @@ void fMain::RunCommand(MainCommand command) {
         case MainCommand::DeleteTask:
             pedDg_->DelTab();
             return;
+        case MainCommand::ImportParts:
+            TurnPg(kDataPage);
+            pedDg_->ImportParts();
+            return;
+        case MainCommand::ExportPlan:
+            if (planCommands_) return planCommands_->WhenPlanCurrent([this] { ExportPlan(); });
+            break;
         case MainCommand::ToggleImprove:
             ToggleImprove();
             return;

@@ -32,6 +32,8 @@ void fMain::BuildPrinting() {
                                         text(MaterialField::TclJf),
                                         planListPage_->panel()->overallUtilLabel()->text()};
         inputs.context.orgName = orgName_;
+        inputs.context.cutSequences = diagramPage_->printCuts();
+        inputs.context.usableOffcut = diagramPage_->usableOffcut();
         // The parts list shows the task's rows as they are now, read without writing back.
         const TaskSheetRow sheet = SheetRowFromTexts(
             text(MaterialField::TclMc), text(MaterialField::Tclcd), text(MaterialField::Tclkd),

@@ -22,8 +22,8 @@ BarResult CalculateBarPlan(const BarTask& task, const BarOptions& options) {
     AddSingleKindPatterns(patterns, kinds, task.stock);
     if (options.plainEnumeration) {
         AddMixedPatternsPlain(patterns, kinds, task.stock);
-    } else {
-        AddMixedPatterns(patterns, kinds, task.stock);
+    } else if (!AddMixedPatterns(patterns, kinds, task.stock, options.stop)) {
+        return UnsolvedBarResult(BarStatus::Stopped, "计算已停止", task.stock, task.kerf);
     }
 
     const int cap =

@@ -17,6 +17,7 @@ enum class BarStatus {
     NoPivotRow,       // the programme stopped without a pivot row; no rows
     PivotCapReached,  // the programme stopped at the pivot cap; no rows
     DatabaseError,    // the task could not be read or cleaned in its file; no rows
+    Stopped,          // stopped on request before it finished; no rows
 };
 
 struct BarKindResult {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "bar/CountedCutSearch.h"
+
 namespace mako68 {
 
 namespace {
@@ -74,9 +76,12 @@ private:
     }
 
     void Append(const std::array<std::int32_t, kMostMixedKinds>& counts, std::int64_t remainder) {
-        const int j = store_.AddK();
-        for (int d = 0; d < n_; ++d) store_.Count(j, kind_[d]) = counts[d];
-        store_.Remainder(j) = static_cast<float>(remainder);
+        std::int64_t used = 0;
+        for (int d = 0; d < n_; ++d) used += static_cast<std::int64_t>(counts[d]) * length_[d];
+        const auto size = static_cast<std::size_t>(n_);
+        store_.AddPattern(std::span<const int>(kind_.data(), size),
+                          std::span<const std::int32_t>(counts.data(), size),
+                          static_cast<float>(remainder), used);
     }
 
     PatternStore& store_;
@@ -121,13 +126,25 @@ void ForEachKindCombination(int kinds, int size,
     loop(0, 0);
 }
 
-void AddMixedPatterns(PatternStore& store, const std::vector<BarKind>& kinds, std::int32_t stock) {
+bool AddMixedPatterns(PatternStore& store, const std::vector<BarKind>& kinds, std::int32_t stock,
+                      const std::atomic<bool>* stop) {
     const int n = static_cast<int>(kinds.size());
-    for (int size = 2; size <= kMostMixedKinds && size <= n; ++size) {
+    bool stopped = false;
+    CountedCutSearch counted(kinds, stock);
+    for (int size = 2; size <= kMostMixedKinds && size <= n && !stopped; ++size) {
         ForEachKindCombination(n, size, [&](std::span<const int> which) {
-            CutSearch(store, kinds, which, stock).Run();
+            if (stopped || (stop && stop->load(std::memory_order_relaxed))) {
+                stopped = true;
+                return;
+            }
+            if (counted.Suits(which)) {
+                counted.Run(store, which);
+            } else {
+                CutSearch(store, kinds, which, stock).Run();
+            }
         });
     }
+    return !stopped;
 }
 
 }  // namespace mako68

@@ -3,6 +3,7 @@
 // the combination of piece counts leaving the least remainder on one bar, plus every combination
 // that ties with the best found so far. Qt-free.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -26,6 +27,8 @@ void ForEachKindCombination(int kinds, int size,
                             const std::function<void(std::span<const int>)>& visit);
 
 // Every pair, then every triple, quadruple and quintuple of kinds, each in lexicographic order.
-void AddMixedPatterns(PatternStore& store, const std::vector<BarKind>& kinds, std::int32_t stock);
+// Returns false when `stop` was set before the search finished (the store is then incomplete).
+bool AddMixedPatterns(PatternStore& store, const std::vector<BarKind>& kinds, std::int32_t stock,
+                      const std::atomic<bool>* stop = nullptr);
 
 }  // namespace mako68

@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "presentation/CutOverlay.h"
 #include "presentation/DiagramPageInfo.h"
 
 namespace mako68 {
@@ -33,6 +34,7 @@ void DiagramBox::drawPage(const PlanModel& model, int page) {
         kinds_.push_back(
             {model.PartLen[j], model.PartWid[j], QString::fromStdString(model.PartName[j])});
     }
+    cuts_.reset();
     const QSize box = TwipsToPixels(FitDiagramBox(model.SheetLenK, model.SheetWidK, maxW_, maxH_));
     if (!box.isEmpty()) resize(box);
     update();
@@ -66,6 +68,16 @@ bool DiagramBox::event(QEvent* event) {
 void DiagramBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawPage(painter, QRectF(rect()), diagram_, style_);
+    if (cuts_) {
+        DrawCutOverlay(painter, QRectF(rect()), diagram_.sheetLenK, diagram_.sheetWidK, kerf_,
+                       *cuts_);
+    }
+}
+
+void DiagramBox::setCutSequence(std::optional<CutSequence> sequence, std::int32_t kerf) {
+    cuts_ = std::move(sequence);
+    kerf_ = kerf;
+    update();
 }
 
 void DiagramBox::mousePressEvent(QMouseEvent* event) {

@@ -3,7 +3,9 @@
 // that drawing until the next page is drawn, and reports a click (which turns to the plan list).
 
 #include <QWidget>
+#include <optional>
 
+#include "optimizer/CutSequence.h"
 #include "optimizer/PlanModel.h"
 #include "presentation/DiagramRenderer.h"
 
@@ -25,6 +27,10 @@ public:
     // DrawPage: fits the box to the sheet (its top-left corner stays), lays out page `page` and
     // repaints. The drawing is a copy; later changes of `model` do not show until drawn again.
     void drawPage(const PlanModel& model, int page);
+
+    // The cut sequence drawn over the page until cleared (nullopt) or another page is drawn.
+    void setCutSequence(std::optional<CutSequence> sequence, std::int32_t kerf);
+    const std::optional<CutSequence>& cutSequence() const { return cuts_; }
 
     const PageDiagram& diagram() const { return diagram_; }
     int page() const { return page_; }
@@ -56,6 +62,8 @@ private:
     std::vector<KindTip> kinds_;
     int page_ = 0;
     bool pressed_ = false;
+    std::optional<CutSequence> cuts_;
+    std::int32_t kerf_ = 0;
 };
 
 }  // namespace mako68

@@ -1,11 +1,15 @@
 #include "presentation/DiagramPage.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "exchange/CutSequenceText.h"
 #include "presentation/DrawingHelpers.h"
 #include "presentation/GradientPainters.h"
 
@@ -15,6 +19,7 @@ namespace {
 constexpr int kInfoPanelHeight = 88;  // PedPbt, logical pixels
 constexpr WinColor kValueColor = 0x800000;
 constexpr int kFigureGap = 10;
+constexpr int kCutPanelWidth = 270;  // logical pixels, taken from the box's room when shown
 
 QLabel* AddLabel(QHBoxLayout* row, QWidget* parent, const QString& text, const char* name = "") {
     auto* label = new QLabel(text, parent);
@@ -43,7 +48,13 @@ DiagramPage::DiagramPage(QWidget* parent)
       ppage_(new PageButton(pbt_)),
       labQy_(nullptr),
       labHy_(nullptr),
-      printBar_(new QHBoxLayout) {
+      printBar_(new QHBoxLayout),
+      chkCuts_(new QCheckBox(QStringLiteral("显示锯切顺序"), pbt_)),
+      chkPrintCuts_(new QCheckBox(QStringLiteral("打印附锯切顺序"), pbt_)),
+      cutPanel_(new QWidget(this)),
+      minLength_(new QSpinBox(cutPanel_)),
+      minWidth_(new QSpinBox(cutPanel_)),
+      cutList_(new QListWidget(cutPanel_)) {
     setObjectName(QStringLiteral("PedPrn"));
     box_->setObjectName(QStringLiteral("PT"));
     imgZZDY_->setObjectName(QStringLiteral("ImgZZDY"));
@@ -107,7 +118,43 @@ DiagramPage::DiagramPage(QWidget* parent)
     auto* config = new QPushButton(QStringLiteral("打印参数设置"), pbt_);
     config->setObjectName(QStringLiteral("ConfigP"));
     printing->addWidget(config);
+    printing->addSpacing(kFigureGap);
+    chkCuts_->setObjectName(QStringLiteral("ChkCuts"));
+    chkCuts_->setToolTip(QStringLiteral("在下料图上标出锯切顺序，并在右侧列出每一刀"));
+    chkPrintCuts_->setObjectName(QStringLiteral("ChkPrintCuts"));
+    chkPrintCuts_->setToolTip(QStringLiteral("打印下料图时，每张工艺卡后附一页锯切顺序"));
+    printing->addWidget(chkCuts_);
+    printing->addWidget(chkPrintCuts_);
     printing->addStretch();
+
+    cutPanel_->setObjectName(QStringLiteral("CutPanel"));
+    cutPanel_->setAutoFillBackground(true);
+    cutList_->setObjectName(QStringLiteral("CutList"));
+    // Fixed pitch, so the figures of the cuts stand in columns.
+    QFont listFont(QStringLiteral("Noto Sans Mono CJK SC"), 8);
+    listFont.setStyleHint(QFont::TypeWriter);
+    cutList_->setFont(listFont);
+    auto* cutRows = new QVBoxLayout(cutPanel_);
+    cutRows->setContentsMargins(4, 4, 4, 4);
+    auto* usable = new QHBoxLayout;
+    usable->addWidget(new QLabel(QStringLiteral("可用余料 ≥"), cutPanel_));
+    for (QSpinBox* side : {minLength_, minWidth_}) {
+        side->setRange(1, 28671);
+        side->setValue(300);
+        side->setSuffix(QStringLiteral(" mm"));
+        usable->addWidget(side);
+        if (side == minLength_) usable->addWidget(new QLabel(QStringLiteral("×"), cutPanel_));
+        connect(side, &QSpinBox::valueChanged, this, [this] { showCuts(); });
+    }
+    minLength_->setObjectName(QStringLiteral("MinOffcutLength"));
+    minWidth_->setObjectName(QStringLiteral("MinOffcutWidth"));
+    cutRows->addLayout(usable);
+    cutRows->addWidget(cutList_);
+    cutPanel_->hide();
+    connect(chkCuts_, &QCheckBox::toggled, this, [this] {
+        arrange(width(), height());
+        showCuts();
+    });
 
     for (QLabel* link : {labQy_, labHy_}) {
         link->setCursor(Qt::PointingHandCursor);
@@ -192,6 +239,36 @@ void DiagramPage::drawPage(int page) {
     label("LabCLlyl")->setText(info.pageUtil);
     label("LabZdLyLts")->setToolTip(info.overallUtilTip);
     label("LabYLZSts")->setToolTip(info.totalSheetsTip);
+    showCuts();
+}
+
+void DiagramPage::setCutsShown(bool shown) {
+    chkCuts_->setChecked(shown);
+}
+
+bool DiagramPage::cutsShown() const {
+    return chkCuts_->isChecked();
+}
+
+bool DiagramPage::printCuts() const {
+    return chkPrintCuts_->isChecked();
+}
+
+UsableOffcut DiagramPage::usableOffcut() const {
+    return {minLength_->value(), minWidth_->value()};
+}
+
+void DiagramPage::showCuts() {
+    cutList_->clear();
+    if (!cutsShown() || model_ == nullptr || box_->page() < 1) {
+        box_->setCutSequence(std::nullopt, 0);
+        return;
+    }
+    CutSequence sequence = DecomposePage(*model_, box_->page(), usableOffcut());
+    for (const std::string& line : CutSequenceLines(sequence)) {
+        cutList_->addItem(QString::fromStdString(line));
+    }
+    box_->setCutSequence(std::move(sequence), model_->Kerf);
 }
 
 void DiagramPage::previousPage() {
@@ -239,12 +316,18 @@ void DiagramPage::placePrintingPicture() {
 void DiagramPage::arrange(int width, int height) {
     const QRect info(8, height - kInfoPanelHeight - 10, width - 24, kInfoPanelHeight);
     pbt_->setGeometry(info);
-    const QSize space(width - 24, info.top() - 8 - 16);
+    QSize space(width - 24, info.top() - 8 - 16);
+    cutPanel_->setVisible(cutsShown());
+    if (cutsShown()) {
+        space.rwidth() -= kCutPanelWidth + 8;
+        cutPanel_->setGeometry(width - 16 - kCutPanelWidth, 8, kCutPanelWidth, space.height());
+    }
     box_->move(8, 8);
     box_->setMaxBoxTwips(space.width() * kTwipsPerPixel, space.height() * kTwipsPerPixel);
     // A drawn page is fitted again to the new space.
     if (model_ != nullptr && box_->page() >= 1) {
         box_->drawPage(*model_, box_->page());
+        showCuts();
     } else {
         box_->resize(space);
     }

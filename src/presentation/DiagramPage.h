@@ -15,8 +15,11 @@
 #include "presentation/PageButton.h"
 #include "presentation/PageNavigator.h"
 
+class QCheckBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
+class QSpinBox;
 
 namespace mako68 {
 
@@ -66,6 +69,17 @@ public:
     // Room for the print buttons, on their own row before "打印参数设置".
     QHBoxLayout* printButtonBar() const { return printBar_; }
 
+    // "显示锯切顺序": the cut sequence over the diagram and listed beside it. Off, the page keeps
+    // its own layout; on, the box gives up room on the right to the list.
+    void setCutsShown(bool shown);
+    bool cutsShown() const;
+    QListWidget* cutList() const { return cutList_; }
+    QWidget* cutPanel() const { return cutPanel_; }
+    // "打印附锯切顺序": the printed cards are followed by their cut sequence. Off by default.
+    bool printCuts() const;
+    // The smallest offcut worth keeping, as the user set it beside the list (300 x 300 mm).
+    UsableOffcut usableOffcut() const;
+
 signals:
     void planListRequested();    // a click on the diagram
     void pageTurned(int page);   // after a page change by the buttons or labels
@@ -80,6 +94,7 @@ protected:
 
 private:
     void turnTo(int page);
+    void showCuts();
     void arrange(int width, int height);
     void placePrintingPicture();
 
@@ -95,6 +110,12 @@ private:
     QLabel* labQy_;
     QLabel* labHy_;
     QHBoxLayout* printBar_;
+    QCheckBox* chkCuts_;
+    QCheckBox* chkPrintCuts_;
+    QWidget* cutPanel_;
+    QSpinBox* minLength_;
+    QSpinBox* minWidth_;
+    QListWidget* cutList_;
 };
 
 }  // namespace mako68

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "optimizer/CutSequence.h"
+
 namespace mako68 {
 
 struct PrintSettings {
@@ -38,6 +40,10 @@ struct PrintContext {
     TaskTexts task;
     QString orgName;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // A "锯切顺序" page after each cutting card, offcuts of at least this size marked usable.
+    // Off, the set is the cards alone.
+    bool cutSequences = false;
+    UsableOffcut usableOffcut;
 
     // LineWidth within 1..16.
     int LineWidth() const;

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "printing/PrintCover.h"
+#include "printing/PrintCutSequence.h"
 #include "printing/PrintPartsList.h"
 #include "printing/PrintPlanList.h"
 #include "printing/PrintPlanPage.h"
@@ -33,6 +34,14 @@ std::optional<std::vector<PrintedDocument>> ParsePrintSet(const QString& names) 
     return documents;
 }
 
+void PrintPlanPageWithCuts(PrintSurface& surface, const PrintInputs& inputs, int p) {
+    PrintPlanPage(surface, *inputs.plan, p, inputs.context);
+    const PrintContext& context = inputs.context;
+    if (!context.cutSequences || surface.Failed()) return;
+    PrintCutSequencePage(surface, *inputs.plan, p,
+                         DecomposePage(*inputs.plan, p, context.usableOffcut), context);
+}
+
 void PrintDocuments(PrintSurface& surface, const std::vector<PrintedDocument>& documents,
                     const PrintInputs& inputs) {
     const PlanModel& plan = *inputs.plan;
@@ -50,7 +59,7 @@ void PrintDocuments(PrintSurface& surface, const std::vector<PrintedDocument>& d
                 break;
             case PrintedDocument::PlanPages:
                 for (int p = 1; p <= plan.PageCount && !surface.Failed(); ++p) {
-                    PrintPlanPage(surface, plan, p, inputs.context);
+                    PrintPlanPageWithCuts(surface, inputs, p);
                 }
                 break;
         }

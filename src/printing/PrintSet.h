@@ -28,6 +28,9 @@ std::vector<PrintedDocument> FullPrintSet();
 // empty list.
 std::optional<std::vector<PrintedDocument>> ParsePrintSet(const QString& names);
 
+// The cutting card of page p, followed by its cut sequence when the context asks for it.
+void PrintPlanPageWithCuts(PrintSurface& surface, const PrintInputs& inputs, int p);
+
 // The documents one after the other on one surface; every plan page for PlanPages.
 void PrintDocuments(PrintSurface& surface, const std::vector<PrintedDocument>& documents,
                     const PrintInputs& inputs);

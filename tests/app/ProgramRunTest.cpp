@@ -9,11 +9,13 @@
 #include <QTest>
 
 #include "ProgramFolder.h"
+#include "support/DeliveredBarDatabase.h"
 #include "app/ProgramRun.h"
 #include "app/fMain.h"
 #include "app/frmSplash.h"
 #include "app/storage/StartChecks.h"
 #include "app/storage/WorkFiles.h"
+#include "bar/window/frmLinos.h"
 #include "platform/FileOps.h"
 #include "platform/widgets/ScriptedPrompts.h"
 #include "taskdata/DefaultTask.h"
@@ -319,6 +321,37 @@ TEST(SplashLayout, PicturesAndLabelsFollowTheScreen) {
         splash.resize(c.screen);
         Shot(splash, QStringLiteral("splash-%1x%2").arg(w).arg(h));
     }
+}
+
+TEST_F(ProgramRunTest, TheBarKeyOpensTheBarWindowOnItsTasksOnce) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    ASSERT_EQ(test::MakeDeliveredBarDatabase(paths().BarDbPath, MAKO68_BUILT_SOURCE_DIR), "");
+    const auto run = Start(StartOutcome::Started);
+    ASSERT_TRUE(run);
+    fMain& main = run->Main();
+    main.RunCommand(MainCommand::BarCutting);
+    auto* bar = main.findChild<frmLinos*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->TaskCount(), 3);
+    main.RunCommand(MainCommand::BarCutting);  // raised, not opened again
+    EXPECT_EQ(main.findChildren<frmLinos*>().size(), 1);
+    EXPECT_TRUE(prompts_.asked().empty());
+
+    main.show();
+    EXPECT_TRUE(main.close());
+    QApplication::processEvents();
+    EXPECT_EQ(main.findChild<frmLinos*>(), nullptr);
+}
+
+TEST_F(ProgramRunTest, WithoutTheBarDatabaseTheBarKeyOnlySaysSo) {
+    ASSERT_TRUE(folder_.MakeLibrary());
+    const auto run = Start(StartOutcome::Started);
+    ASSERT_TRUE(run);
+    run->Main().RunCommand(MainCommand::BarCutting);
+    EXPECT_EQ(run->Main().findChild<frmLinos*>(), nullptr);
+    ASSERT_EQ(prompts_.asked().size(), 1u);
+    EXPECT_TRUE(prompts_.asked()[0].text.contains("verosjk.mdb"));
 }
 
 TEST(SplashLayout, NoLabelPeeksOutBesideTheMainWindow) {

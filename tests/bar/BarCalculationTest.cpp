@@ -1,11 +1,13 @@
 // The bar calculation on small tasks worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "bar/BarCalculation.h"
 #include "bar/BarTask.h"
+#include "bar/CountedCutSearch.h"
 #include "bar/PatternCuts.h"
 #include "bar/PatternStore.h"
 
@@ -222,6 +224,71 @@ TEST(PatternStore, CompactionKeepsTheLongestUsedInSelectionOrder) {
         ASSERT_EQ(store.Remainder(p), static_cast<float>(ids[p])) << "position " << p;
         ASSERT_EQ(store.Count(p, 0), keys[p]) << "position " << p;
     }
+}
+
+TEST(PatternStore, SkippedAppendsLeaveTheStoreAsAddingThemWould) {
+    // Two stores with the same history; then `count` patterns of used length `used`, added one
+    // by one to the first, and to the second as the counted search does: ask what may be left
+    // out, else add a store's worth and ask again. Keys cycle through 0..9, so the kept patterns
+    // after a compaction reach down to 2 and those added after it are longer.
+    const struct {
+        int history;
+        std::int32_t used;
+        std::uint64_t count;
+        bool skips;
+    } cases[] = {
+        {PatternStore::kCapacity + 100, 2, 50000, true},
+        {PatternStore::kCapacity + 100, 0, 2049 * 7 + 7, true},
+        {PatternStore::kCapacity + 100, 2, 100, false},   // fits before the next compaction
+        {PatternStore::kCapacity + 100, 3, 50000, true},  // skips once they fill the kept ones
+        {100, 2, 50000, true},                            // skips once compacted
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("history " + std::to_string(c.history) + " used " + std::to_string(c.used) +
+                     " count " + std::to_string(c.count));
+        PatternStore added({1});
+        PatternStore skipper({1});
+        const auto add = [](PatternStore& store, std::int32_t used, int id) {
+            const int slot = store.AddK();
+            store.Count(slot, 0) = used;
+            store.Remainder(slot) = static_cast<float>(id);
+        };
+        for (int j = 0; j < c.history; ++j) {
+            add(added, (j * 7) % 10, j);
+            add(skipper, (j * 7) % 10, j);
+        }
+        for (std::uint64_t i = 0; i < c.count; ++i)
+            add(added, c.used, c.history + static_cast<int>(i));
+        std::uint64_t skipped = 0;
+        for (std::uint64_t next = 0; next < c.count;) {
+            const std::uint64_t skip = skipper.SkipAppends(c.count - next, c.used);
+            skipped += skip;
+            next += skip;
+            const std::uint64_t chunk = std::min<std::uint64_t>(
+                c.count - next, skip > 0 ? c.count : PatternStore::kCapacity);
+            for (std::uint64_t i = 0; i < chunk; ++i, ++next) {
+                add(skipper, c.used, c.history + static_cast<int>(next));
+            }
+        }
+        EXPECT_EQ(skipped > 0, c.skips);
+        ASSERT_EQ(skipper.Size(), added.Size());
+        EXPECT_EQ(skipper.Compactions(), added.Compactions());
+        for (int p = 0; p < added.Size(); ++p) {
+            ASSERT_EQ(skipper.Count(p, 0), added.Count(p, 0)) << "position " << p;
+            ASSERT_EQ(skipper.Remainder(p), added.Remainder(p)) << "position " << p;
+        }
+    }
+}
+
+TEST(PatternCuts, CountingServesLongBarsWithShortPartsOnly) {
+    const auto suits = [](const BarTask& task, std::vector<int> which) {
+        return CountedCutSearch(MakeBarKinds(task), task.stock).Suits(which);
+    };
+    const BarTask shortParts{4000, 0.0f, {{97, 1}, {90, 1}, {80, 1}, {70, 1}, {59, 1}}};
+    EXPECT_TRUE(suits(shortParts, {0, 1, 2, 3, 4}));
+    EXPECT_FALSE(suits(shortParts, {0, 1}));
+    const BarTask ordinary{6000, 3.0f, {{2000, 1}, {1500, 1}, {1200, 1}, {800, 1}, {500, 1}}};
+    EXPECT_FALSE(suits(ordinary, {0, 1, 2, 3, 4}));
 }
 
 }  // namespace

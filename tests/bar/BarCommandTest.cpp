@@ -156,6 +156,11 @@ TEST_F(BarCommandTest, BadInputIsOneLineAndStatusTwo) {
          R"({"stock": 6000, "parts": []})",
          {QStringLiteral("other.json")},
          "one task file"},
+        {"pdf without a file",
+         R"({"stock": 6000, "parts": []})",
+         {QStringLiteral("--pdf")},
+         "--pdf"},
+        {"text material", R"({"stock": 6000, "material": 7, "parts": []})", {}, "material"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +177,27 @@ TEST_F(BarCommandTest, BadInputIsOneLineAndStatusTwo) {
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     }
+}
+
+TEST_F(BarCommandTest, PdfHoldsThePrintedListBesideTheTable) {
+    QByteArray task = kWorkedExample;
+    task.replace("\"kerf\": 3,", "\"kerf\": 3, \"material\": \"6063 型材\",");
+    const QString pdf = dir_.filePath(QStringLiteral("list.pdf"));
+    const CliRun run = WithTask(task, {QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("*裁法4"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+
+    // A folder that is not there: the plan is printed, the list is not, status 1.
+    const QString nowhere = dir_.filePath(QStringLiteral("no/such/list.pdf"));
+    const CliRun failed = WithTask(task, {QStringLiteral("--pdf"), nowhere});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_FALSE(failed.err.isEmpty());
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 TEST_F(BarCommandTest, AResultThatCannotBeWrittenIsAFailure) {

@@ -80,6 +80,8 @@ TEST(BarProperties, SeededTasksGiveSoundRepeatablePlansEqualToThePlainSearch) {
         {12, 3000, 5.0f, 300, 1500, 25, 4},       //
         {17, 6000, 3.0f, 900, 3000, 30, 2},       // more than 8192 patterns: compaction
         {5, 100000, 0.5f, 7000, 60000, 5000, 4},  // long stock, large quantities
+        {7, 4000, 0.0f, 59, 97, 50, 2},           // short parts: counted search, tie floods
+        {6, 3000, 2.0f, 40, 90, 30, 2},           //
     };
     for (const TaskShape& shape : shapes) {
         for (int seed = 1; seed <= shape.tasks; ++seed) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,7 +9,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace mako68 {
 namespace {
@@ -236,6 +239,127 @@ TEST(PanelCommand, RepairsAreToldAndThePlanStillComes) {
         lines += std::string("mako68-cli panel: ") + want.line + "\n";
     }
     EXPECT_EQ(run.err, lines);
+}
+
+// A kitchen cabinet as a JSON task and as the CSV a Chinese spreadsheet program writes (GBK).
+const char* kCabinetJson = R"({"sheet": {"length": 2440, "width": 1220, "kerf": 4}, "parts": [
+    {"length": 720, "width": 560, "quantity": 2, "fixed": true, "name": "侧板"},
+    {"length": 764, "width": 560, "quantity": 2, "fixed": true, "name": "顶底板"},
+    {"length": 760, "width": 540, "quantity": 3, "fixed": false, "name": "层板"},
+    {"length": 780, "width": 720, "quantity": 1, "fixed": false, "name": "背板"},
+    {"length": 715, "width": 396, "quantity": 2, "fixed": true, "name": "门板"}]})";
+const char* kCabinetCsv =
+    "零件名称,长度,宽度,数量,纹路\r\n侧板,720,560,2,是\r\n顶底板,764,560,2,是\r\n"
+    "层板,760,540,3,否\r\n背板,780,720,1,否\r\n门板,715,396,2,是\r\n";
+
+std::string ToGbk(const std::string& utf8) {
+    iconv_t cd = iconv_open("GBK", "UTF-8");
+    std::string in = utf8;
+    std::string out(in.size() * 2, '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    std::size_t inLeft = in.size();
+    std::size_t outLeft = out.size();
+    iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(csv);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        std::string cell;
+        while (std::getline(fields, cell, ',')) cells.push_back(cell);
+        if (!line.empty() && line.back() == ',') cells.emplace_back();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+TEST(PanelCommand, PartsCsvInGbkPlansAsItsJsonTask) {
+    const CliResult fromJson = Panel(kCabinetJson, "--json");
+    const CliResult fromCsv = Panel(ToGbk(kCabinetCsv), "--json --sheet 2440x1220 --kerf 4");
+    ASSERT_EQ(fromJson.status, 0) << fromJson.err;
+    ASSERT_EQ(fromCsv.status, 0) << fromCsv.err;
+    EXPECT_EQ(nlohmann::json::parse(fromCsv.out), nlohmann::json::parse(fromJson.out));
+}
+
+TEST(PanelCommand, CsvHoldsThePlanFigures) {
+    const nlohmann::json plan = nlohmann::json::parse(Panel(kCabinetJson, "--json").out);
+    const CliResult run = Panel(kCabinetJson, "--csv");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = CsvRows(run.out);
+    const std::size_t pages = plan["pages"].size();
+    ASSERT_EQ(rows.size(), pages + 5);  // heading, pages, 合计, 需求, 差额, overall
+    EXPECT_EQ(rows[0].size(), 3 + plan["parts"].size());
+    for (std::size_t p = 0; p < pages; ++p) {
+        const auto& page = plan["pages"][p];
+        EXPECT_EQ(rows[p + 1][0], std::to_string(p + 1));
+        EXPECT_EQ(rows[p + 1][1], std::to_string(page["sheets"].get<int>()));
+        EXPECT_EQ(rows[p + 1][2], page["util"]);
+        for (std::size_t j = 0; j < plan["parts"].size(); ++j) {
+            const int pieces = page["pieces"][j];
+            EXPECT_EQ(rows[p + 1][3 + j], pieces ? std::to_string(pieces) : "");
+        }
+    }
+    EXPECT_EQ(rows[pages + 1][0], "合计");
+    EXPECT_EQ(rows[pages + 1][1], std::to_string(plan["total_sheets"].get<int>()));
+    EXPECT_EQ(rows[pages + 2][0], "需求");
+    EXPECT_EQ(rows.back(), (std::vector<std::string>{"材料利用率：", plan["overall_util"]}));
+}
+
+TEST(PanelCommand, CutsFreeEveryPieceOfEachPage) {
+    const CliResult run = Panel(kCabinetJson, "--json --cuts");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json plan = nlohmann::json::parse(run.out);
+    for (const auto& page : plan["pages"]) {
+        const auto& cuts = page["cuts"];
+        ASSERT_TRUE(cuts["guillotine"].get<bool>());
+        std::vector<int> freed(plan["parts"].size(), 0);
+        for (const auto& cut : cuts["cuts"]) {
+            for (const auto& piece : cut["frees"]) {
+                if (piece["kind"] != 0) ++freed[piece["kind"].get<int>() - 1];
+            }
+        }
+        EXPECT_EQ(nlohmann::json(freed), page["pieces"]);
+    }
+    const CliResult text = Panel(kCabinetJson, "--cuts");
+    EXPECT_NE(text.out.find("锯切顺序  第 1 页"), std::string::npos);
+}
+
+TEST(PanelCommand, BadPartsListsAndOptions) {
+    struct Case {
+        std::string task;
+        std::string args;
+        std::string message;  // part of the one line on standard error
+    };
+    std::string seventyRows = "长度,宽度,数量\n";
+    for (int i = 0; i < 70; ++i) seventyRows += std::to_string(100 + i) + ",100,1\n";
+    const std::vector<Case> cases{
+        {kCabinetCsv, "", "needs --sheet"},
+        {seventyRows, "--sheet 2440x1220 --kerf 4", "has 70 rows; a task takes at most 64"},
+        {kCabinetCsv, "--sheet 2440 --kerf 4", "--sheet must be"},
+        {kCabinetCsv, "--sheet 2440x1220 --kerf -1", "--kerf must be"},
+        {"长度,宽度,数量\n600,400,2\n600,abc,1\n1,2,0\n", "--sheet 2440x1220 --kerf 4",
+         "line 3: 宽度不是数字: \"abc\" (and 1 more bad rows)"},
+        {kCabinetJson, "--sheet 2440x1220 --kerf 4", "JSON task names its sheet"},
+        {kCabinetJson, "--csv --cuts", "not --csv"},
+        {kCabinetJson, "--csv --json", "exclude each other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliResult run = Panel(c.task, c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct Bench {
     QStringList jobs;
     int printingShown = 0;
     QStringList status;
+    bool cuts = false;  // the option "打印附锯切顺序"
     PanelPrintCommands commands{nullptr, prompts, Sources(),
                                 [this](PrintDestination, const QString& job,
                                        const std::function<void(PrintSurface&)>& document) {
@@ -25,7 +26,11 @@ struct Bench {
 
     PrintSources Sources() {
         PrintSources s;
-        s.inputs = [this] { return PrintInputs{&plan, test::PartsOf(40), test::TestContext()}; };
+        s.inputs = [this] {
+            PrintInputs inputs{&plan, test::PartsOf(40), test::TestContext()};
+            inputs.context.cutSequences = cuts;
+            return inputs;
+        };
         s.currentPage = [] { return 2; };
         s.showPrinting = [this] { ++printingShown; };
         s.status = [this](const QString& text) { status << text; };
@@ -40,6 +45,7 @@ struct Bench {
                 if (op.text == QStringLiteral("板材下料方案工艺清单及图纸") ||
                     op.text == QStringLiteral("下料方案工艺清单") ||
                     op.text == QStringLiteral("材料及零件清单") ||
+                    op.text == QStringLiteral("锯切顺序") ||
                     op.text.startsWith(QStringLiteral("第 "))) {
                     titles << op.text;
                 }
@@ -137,6 +143,22 @@ TEST(PanelPrintCommands, PreviewAndPdfAskNothing) {
     EXPECT_EQ(bench.Printed(), (QStringList{kCover, kPlanList, kPartsList, kPartsList, Card(1),
                                             Card(2), Card(3), Card(2)}));
     EXPECT_EQ(bench.jobs.size(), 2);
+}
+
+TEST(PanelPrintCommands, CutSequencePageFollowsEachCardWhenChosen) {
+    const QString cuts = QStringLiteral("锯切顺序");
+    Bench page;
+    page.cuts = true;
+    page.commands.PrintCurrentPage();
+    EXPECT_EQ(page.Printed(), (QStringList{Card(2), cuts, Card(2)}));
+
+    Bench set;
+    set.cuts = true;
+    for (int i = 0; i < 4; ++i) set.prompts.AnswerMessage(PromptAnswer::Ok);
+    set.commands.PrintFullSet();
+    EXPECT_EQ(set.Printed(),
+              (QStringList{kCover, kPlanList, kPartsList, kPartsList, Card(1), cuts, Card(1),
+                           Card(2), cuts, Card(2), Card(3), cuts, Card(3)}));
 }
 
 }  // namespace

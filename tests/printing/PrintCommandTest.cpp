@@ -86,6 +86,12 @@ TEST(PrintCommand, TheFullSetHasEveryDocumentsPages) {
             dir, "print " + task + " --pdf '" + pdf.toStdString() + "' --documents pages,cover");
         ASSERT_EQ(some.status, 0) << some.err;
         EXPECT_EQ(test::PdfPageCount(pdf), pages + 1);
+
+        // With --cuts every cutting card is followed by its cut sequence.
+        const CliRun cuts = Cli(
+            dir, "print " + task + " --pdf '" + pdf.toStdString() + "' --documents pages --cuts");
+        ASSERT_EQ(cuts.status, 0) << cuts.err;
+        EXPECT_EQ(test::PdfPageCount(pdf), 2 * pages);
     }
 }
 

@@ -1,7 +1,9 @@
 // mako68-cli bar: the bar cutting calculation on a task given as JSON.
-//   {"stock": 6000, "kerf": 3, "parts": [{"length": 2000, "quantity": 10}, ...]}
+//   {"stock": 6000, "kerf": 3, "material": "...", "parts": [{"length": 2000, "quantity": 10}, ...]}
+// With --pdf OUT.pdf the printed list is written to OUT.pdf as well ("material" heads it).
 // Parts in the given order stand for the order of the task's rows; they are cleaned as the
 // window cleans them before calculating.
+#include <QDateTime>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,11 +14,13 @@
 #include <vector>
 
 #include "Commands.h"
+#include "HeadlessPdf.h"
 #include "Output.h"
 #include "TaskInput.h"
 #include "bar/BarCalculation.h"
 #include "bar/BarImprovement.h"
 #include "bar/BarTask.h"
+#include "bar/PrintSbTab.h"
 
 namespace {
 
@@ -43,6 +47,21 @@ std::optional<std::int32_t> WholeNumber(const nlohmann::json& value) {
 }
 
 // Reads the task; on bad input returns the one-line reason in `error`.
+// Writes the printed list; false with a message on standard error when it fails.
+bool WriteListPdf(const BarResult& result, const std::string& material, const std::string& path) {
+    mako68::BarPrintTable table = mako68::MakeBarPrintTable(result);
+    table.material = QString::fromStdString(material);
+    table.printedAt = PrintClock();
+    QString error;
+    const bool written = WriteHeadlessPdf(
+        QString::fromStdString(path), QStringLiteral("条材下料套裁方案列表"),
+        [&table](mako68::PrintSurface& surface) { mako68::PrintSbTab(surface, table); }, &error);
+    if (!written) {
+        std::fprintf(stderr, "mako68-cli bar: %s\n", error.toStdString().c_str());
+    }
+    return written;
+}
+
 std::optional<BarTask> ReadTask(const nlohmann::json& root, std::string& error) {
     if (!root.is_object()) {
         error = "the task must be a JSON object";
@@ -175,11 +194,16 @@ void PrintJson(const BarResult& result, const std::optional<mako68::BarImproveme
 int RunBarCommand(const std::vector<std::string>& args) {
     TaskInput input;
     std::string error;
-    if (!ReadTaskInput("bar", args, input, error)) return BadInput(error);
+    if (!ReadTaskInput("bar", args, input, error, true)) return BadInput(error);
     const nlohmann::json& root = input.root;
     const bool json = input.json;
     std::optional<BarTask> task = ReadTask(root, error);
     if (!task) return BadInput(error);
+    std::string material;
+    if (root.contains("material")) {
+        if (!root["material"].is_string()) return BadInput("\"material\" must be a text");
+        material = root["material"].get<std::string>();
+    }
     if (auto refusal = mako68::CheckBarStock(task->stock, task->kerf)) return BadInput(*refusal);
     task->parts = mako68::CleanBarParts(task->stock, task->parts);
     if (task->parts.empty()) {
@@ -205,5 +229,7 @@ int RunBarCommand(const std::vector<std::string>& args) {
         PrintGrid(result);
         if (improvement) std::printf("%s\n", mako68::BarImprovementText(*improvement).c_str());
     }
-    return FinishOutput("bar");
+    if (const int status = FinishOutput("bar"); status != 0) return status;
+    if (!input.pdf.empty() && !WriteListPdf(result, material, input.pdf)) return 1;
+    return 0;
 }

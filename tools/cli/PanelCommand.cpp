@@ -1,8 +1,10 @@
-// mako68-cli panel: the panel cutting calculation on a task given as JSON.
+// mako68-cli panel: the panel cutting calculation on a task given as JSON,
 //   {"sheet": {"length": 2440, "width": 1220, "kerf": 3},
 //    "parts": [{"length": 600, "width": 400, "quantity": 5, "fixed": false, "name": "侧板"}],
 //    "level": 5, "deep": false, "scale": null}
-// The task is repaired and sorted as the program does before every calculation.
+// or on a parts list in CSV/TSV with --sheet LENGTHxWIDTH --kerf K. The task is repaired and
+// sorted as the program does before every calculation. Output: the plan table, --json, or --csv
+// (the plan list as the program exports it); --cuts adds each page's cut sequence.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,13 +12,18 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "Commands.h"
 #include "Output.h"
+#include "PanelCuts.h"
 #include "PanelRequest.h"
+#include "SheetTask.h"
 #include "TaskInput.h"
+#include "exchange/CutSequenceText.h"
+#include "exchange/PlanCsv.h"
 #include "optimizer/CalcPlan.h"
 #include "optimizer/PlanImprovement.h"
 #include "optimizer/LoadRepairs.h"
@@ -24,9 +31,11 @@
 
 namespace {
 
+using mako68::CalcParams;
 using mako68::LoadedTask;
 using mako68::PlanList;
 using mako68::PlanModel;
+using mako68::Task;
 using Json = nlohmann::ordered_json;
 
 int BadInput(const std::string& message) {
@@ -34,21 +43,8 @@ int BadInput(const std::string& message) {
     return 2;
 }
 
-// Columns a text takes in a terminal: wide (CJK) characters take two.
-std::size_t Columns(const std::string& text) {
-    std::size_t columns = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        // Every three- and four-byte sequence in these tables is a CJK character.
-        columns += length >= 3 ? 2 : 1;
-        i += length;
-    }
-    return columns;
-}
-
 std::string Pad(const std::string& text, std::size_t width, bool left) {
-    const std::size_t used = Columns(text);
+    const std::size_t used = mako68::TextColumns(text);
     const std::string pad(width > used ? width - used : 0, ' ');
     return left ? text + pad : pad + text;
 }
@@ -73,7 +69,7 @@ void PrintTable(const PlanModel& m, const PlanList& list) {
     std::vector<std::size_t> widths(heading.size(), 0);
     for (const auto& row : grid) {
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], Columns(row[c]));
+            widths[c] = std::max(widths[c], mako68::TextColumns(row[c]));
     }
     for (std::size_t r = 0; r < grid.size(); ++r) {
         std::string line;
@@ -112,7 +108,7 @@ Json RepairJson(const mako68::LoadRepair& repair) {
 }
 
 void PrintJson(const PlanModel& m, const PlanList& list,
-               const std::vector<mako68::LoadRepair>& repairs,
+               const std::vector<mako68::LoadRepair>& repairs, bool cuts,
                const std::optional<mako68::PanelImprovement>& improvement) {
     Json out;
     out["sheet"] = Json{{"length", m.SheetLenK - m.Kerf},
@@ -139,6 +135,7 @@ void PrintJson(const PlanModel& m, const PlanList& list,
                                     {"pieces", std::move(pieces)},
                                     {"waste", WholeOrReal(m.PageWaste[p])},
                                     {"util", m.PageUtilText[p]}});
+        if (cuts) out["pages"].back()["cuts"] = CutSequenceJson(m, p);
     }
     out["total_sheets"] = m.TotalSheets;
     out["overall_util"] = list.overallText;
@@ -156,15 +153,90 @@ void PrintJson(const PlanModel& m, const PlanList& list,
     std::printf("%s\n", out.dump().c_str());
 }
 
+struct PanelArgs {
+    std::string path;
+    bool json = false;
+    bool csv = false;
+    bool cuts = false;
+    int improve = 0;  // effort of the improvement stage; 0: not asked for
+    std::optional<std::string> sheet;
+    std::optional<std::string> kerf;
+};
+
+std::optional<PanelArgs> ReadArgs(const std::vector<std::string>& args, std::string& error) {
+    const std::string usage =
+        " (usage: mako68-cli panel TASK.json|PARTS.csv [--json|--csv] [--improve [EFFORT]] "
+        "[--cuts] [--sheet LENGTHxWIDTH --kerf K])";
+    PanelArgs out;
+    bool havePath = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--json" || arg == "--csv" || arg == "--cuts") {
+            (arg == "--json" ? out.json : arg == "--csv" ? out.csv : out.cuts) = true;
+        } else if (arg == "--sheet" || arg == "--kerf") {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value" + usage;
+                return std::nullopt;
+            }
+            (arg == "--sheet" ? out.sheet : out.kerf) = args[++i];
+        } else if (arg == "--improve") {
+            if (!ReadImproveOption(args, i, out.improve, error)) {
+                error += usage;
+                return std::nullopt;
+            }
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            error = "unknown option " + arg + usage;
+            return std::nullopt;
+        } else if (havePath) {
+            error = "one task file only" + usage;
+            return std::nullopt;
+        } else {
+            out.path = arg;
+            havePath = true;
+        }
+    }
+    if (!havePath) error = "no task file" + usage;
+    if (out.json && out.csv) error = "--json and --csv exclude each other" + usage;
+    if (out.csv && out.cuts) error = "--cuts goes with the table or --json, not --csv" + usage;
+    if (!error.empty()) return std::nullopt;
+    return out;
+}
+
+// A JSON task starts with "{" (after a byte order mark and blanks); anything else is a parts list.
+bool LooksLikeJson(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const auto first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{';
+}
+
+std::optional<PanelRequest> ReadPanelTask(const PanelArgs& args, std::string& error) {
+    std::string text;
+    if (!ReadTaskText(args.path, text, error)) return std::nullopt;
+    if (!LooksLikeJson(text)) {
+        if (!args.sheet || !args.kerf) {
+            error = "a parts list needs --sheet LENGTHxWIDTH and --kerf K";
+            return std::nullopt;
+        }
+        std::optional<Task> task = TaskFromPartsSheet(text, *args.sheet, *args.kerf, error);
+        if (!task) return std::nullopt;
+        return PanelRequest{std::move(*task), CalcParams{}};
+    }
+    if (args.sheet || args.kerf) {
+        error = "--sheet and --kerf are for a parts list; a JSON task names its sheet";
+        return std::nullopt;
+    }
+    nlohmann::json root;
+    if (!ParseTaskJson(text, args.path, root, error)) return std::nullopt;
+    return ReadPanelRequest(root, error);
+}
+
 }  // namespace
 
 int RunPanelCommand(const std::vector<std::string>& args) {
-    TaskInput input;
     std::string error;
-    if (!ReadTaskInput("panel", args, input, error)) return BadInput(error);
-    const nlohmann::json& root = input.root;
-    const bool json = input.json;
-    std::optional<PanelRequest> request = ReadPanelRequest(root, error);
+    const std::optional<PanelArgs> options = ReadArgs(args, error);
+    if (!options) return BadInput(error);
+    std::optional<PanelRequest> request = ReadPanelTask(*options, error);
     if (!request) return BadInput(error);
 
     LoadedTask loaded = mako68::LoadTaskParts(request->task);
@@ -181,17 +253,20 @@ int RunPanelCommand(const std::vector<std::string>& args) {
     PlanModel model;
     PlanList list = mako68::CalcPlan(model, loaded, request->params);
     std::optional<mako68::PanelImprovement> improvement;
-    if (input.improve > 0) {
+    if (options->improve > 0) {
         mako68::PanelImproveControl control;
-        control.effort = input.improve;
+        control.effort = options->improve;
         improvement = mako68::ImprovePanelPlan(model, control);
         if (improvement->improved) list = improvement->list;
     }
-    if (json) {
-        PrintJson(model, list, repairs, improvement);
+    if (options->json) {
+        PrintJson(model, list, repairs, options->cuts, improvement);
+    } else if (options->csv) {
+        std::fputs(mako68::PlanListCsv(model, list).c_str(), stdout);
     } else {
         PrintTable(model, list);
         if (improvement) std::printf("%s\n", mako68::PanelImprovementText(*improvement).c_str());
+        if (options->cuts) PrintCutSequences(model);
     }
     return FinishOutput("panel");
 }

@@ -1,12 +1,11 @@
 // mako68-cli print: the panel task calculated as `panel` does, its printed documents written to
 // one PDF (A4 landscape) without a display.
-//   mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages]
+//   mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages] [--cuts]
 // Besides the panel task the file may name the task ("name"), the material ("sheet":
 // {"material", "thickness"}), the organisation ("org") and the print settings ("print":
 // {"title_font", "body_font", "head_font", "digit_font", "abs_coords", "table_borders",
 // "line_width"}); what it leaves out is printed as the delivered settings print it.
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -17,11 +16,11 @@
 #include <vector>
 
 #include "Commands.h"
+#include "HeadlessPdf.h"
 #include "PanelRequest.h"
 #include "TaskInput.h"
 #include "core/NumberText.h"
 #include "optimizer/CalcPlan.h"
-#include "printing/PdfOutput.h"
 #include "printing/PrintSet.h"
 
 namespace {
@@ -30,7 +29,8 @@ using mako68::PrintedDocument;
 using mako68::PrintInputs;
 
 constexpr const char* kUsage =
-    " (usage: mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages])";
+    " (usage: mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages] "
+    "[--cuts])";
 
 int BadInput(const std::string& message) {
     std::fprintf(stderr, "mako68-cli print: %s\n", message.c_str());
@@ -41,6 +41,7 @@ struct PrintArgs {
     std::string task;
     std::string pdf;
     std::vector<PrintedDocument> documents = mako68::FullPrintSet();
+    bool cuts = false;  // a cut sequence page after each cutting card
 };
 
 std::optional<PrintArgs> ReadArgs(const std::vector<std::string>& args, std::string& error) {
@@ -65,6 +66,8 @@ std::optional<PrintArgs> ReadArgs(const std::vector<std::string>& args, std::str
                 return std::nullopt;
             }
             out.documents = *documents;
+        } else if (arg == "--cuts") {
+            out.cuts = true;
         } else if (arg.size() > 1 && arg.front() == '-') {
             error = "unknown option " + arg + kUsage;
             return std::nullopt;
@@ -162,13 +165,6 @@ bool ReadPrintContext(const nlohmann::json& root, const mako68::Task& task,
     return true;
 }
 
-// The clock of the date stamps: SOURCE_DATE_EPOCH when set, so a batch can reproduce a file.
-QDateTime Now() {
-    bool ok = false;
-    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
-    return ok ? QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC) : QDateTime::currentDateTime();
-}
-
 }  // namespace
 
 int RunPrintCommand(const std::vector<std::string>& args) {
@@ -190,24 +186,14 @@ int RunPrintCommand(const std::vector<std::string>& args) {
     mako68::PlanModel model;
     const mako68::PlanList list = mako68::CalcPlan(model, loaded, request->params);
     inputs.plan = &model;
+    inputs.context.cutSequences = printArgs->cuts;
     inputs.context.task.utilText = QString::fromStdString(list.overallText);
-    const QDateTime now = Now();
+    const QDateTime now = PrintClock();
     inputs.context.clock = [now] { return now; };
-
-    // Fonts and painting need the GUI library, never a display; its chatter about the
-    // session stays off the one line a failure prints.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "mako68-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
 
     const QString pdf = QString::fromStdString(printArgs->pdf);
     QString writeError;
-    if (!mako68::WritePdf(
+    if (!WriteHeadlessPdf(
             pdf, QStringLiteral("下料方案 ") + inputs.context.task.taskName,
             [&](mako68::PrintSurface& surface) {
                 mako68::PrintDocuments(surface, printArgs->documents, inputs);

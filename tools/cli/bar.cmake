@@ -1,1 +1,1 @@
-target_link_libraries(mako68-cli PRIVATE bar_calc)
+target_link_libraries(mako68-cli PRIVATE bar_calc bar_print Qt6::Gui)

@@ -1,1 +1,1 @@
-target_link_libraries(mako68-cli PRIVATE optimizer)
+target_link_libraries(mako68-cli PRIVATE optimizer exchange)

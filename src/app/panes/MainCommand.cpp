@@ -27,6 +27,8 @@ MainCommand CommandOf(const QString& keyOrControl) {
         {QStringLiteral("SbNew"), C::NewTask},
         {QStringLiteral("SbCopy"), C::CopyTask},
         {QStringLiteral("SbDel"), C::DeleteTask},
+        {QStringLiteral("SbImport"), C::ImportParts},
+        {QStringLiteral("SbExport"), C::ExportPlan},
         {QStringLiteral("BarCPSJ"), C::ProductDatabase},
         {QStringLiteral("ImgCpSjk"), C::ProductDatabase},
         {QStringLiteral("LabCpSjK"), C::ProductDatabase},

@@ -19,6 +19,8 @@ enum class MainCommand {
     NewTask,
     CopyTask,
     DeleteTask,
+    ImportParts,  // "导入零件表"
+    ExportPlan,   // "导出方案"
     ProductDatabase,
     Settings,
     PrinterSetup,

@@ -3,6 +3,8 @@
 // and the notice that the plan no longer matches the task. The window runs them on its own
 // thread; while none is installed these commands tell the user they are not available yet.
 
+#include <functional>
+
 namespace mako68 {
 
 class PlanCommands {
@@ -19,6 +21,8 @@ public:
     virtual void AdjustPlan() = 0;
     // The task or a calculation parameter changed: the plan is stale.
     virtual void InvalidatePlan() = 0;
+    // Runs `then` once the plan is current: at once, or after the calculation it starts.
+    virtual void WhenPlanCurrent(std::function<void()> then) { then(); }
 };
 
 }  // namespace mako68

@@ -71,7 +71,7 @@ bool PanelPrintCommands::Run(PrintDestination destination, const QString& job,
     if (currentPageOnly && (page < 1 || page > inputs.plan->PageCount)) return false;
     return runner_(destination, job, [&](PrintSurface& surface) {
         if (currentPageOnly) {
-            PrintPlanPage(surface, *inputs.plan, page, inputs.context);
+            PrintPlanPageWithCuts(surface, inputs, page);
         } else {
             PrintDocuments(surface, documents, inputs);
         }

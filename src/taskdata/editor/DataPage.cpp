@@ -276,6 +276,8 @@ void DataPage::ConnectGrid() {
                                      MaterialText(MaterialField::Tclkd)));
     });
     connect(grid_, &PartsGrid::HeadingClicked, this, &DataPage::HeadingClicked);
+    connect(grid_, &PartsGrid::RowsPasted, this,
+            [this](int rows) { emit StatusText(EditorText::PastedRows(rows)); });
     connect(grid_, &PartsGrid::MouseMoved, this, [this] { comCalcuB_->SetHover(false); });
     connect(&parts_, &PartsTableModel::RecordAdded, this, [this] { SetKindCount(kindCount_ + 1); });
     connect(&parts_, &PartsTableModel::RecordDeleted, this,

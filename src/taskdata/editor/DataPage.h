@@ -27,6 +27,7 @@ namespace mako68 {
 class FocusLineEdit;
 class HoverPicture;
 class PartsGrid;
+class PartsImportDialog;
 class Prompts;
 
 class DataPage : public GradientPanel {
@@ -60,6 +61,15 @@ public:
     void NewTab();
     void CopyTab();
     void DelTab();
+    // "导入零件表": reads a parts list file (asking for it when `path` is empty), previews it and
+    // appends its rows to the current task or replaces the task's rows, all or none. Returns the
+    // number of rows imported.
+    int ImportParts(QString path = {});
+    // Answers the preview in place of a person (tests); by default it is shown modal.
+    void SetImportConfirm(std::function<bool(PartsImportDialog&)> confirm) {
+        importConfirm_ = std::move(confirm);
+    }
+
     // Multiplies all quantities by the number in `TextSL`.
     void CalcuSLBL();
     // The kind count from the table's record count, at most 64.
@@ -123,6 +133,7 @@ private:
     Database& db_;
     Prompts& prompts_;
     std::function<QDateTime()> clock_;
+    std::function<bool(PartsImportDialog&)> importConfirm_;
     PartsTableModel parts_;
     QString tabName_;
     QString remembered_;

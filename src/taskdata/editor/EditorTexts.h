@@ -16,6 +16,14 @@ inline const QString MultiplierFocus =
     QStringLiteral(" 每个零件的数量同乘某个数，现在可输入该数。(如: 输入 5 即 5 倍，0.5 即减半。)");
 inline const QString DataPage = QStringLiteral("在这里可以进行下料任务数据的编辑修改。");
 
+// After parts came in from the clipboard or a file.
+inline QString PastedRows(int rows) {
+    return QStringLiteral(" 已粘贴 %1 行零件数据").arg(rows);
+}
+inline QString PartsImported(int rows, const QString& fileName) {
+    return QStringLiteral(" 已从 %1 导入 %2 行零件").arg(fileName).arg(rows);
+}
+
 // Questions of the task commands (message boxes titled "操作提示").
 inline const QString PromptTitle = QStringLiteral("操作提示");
 inline const QString AskNewTab = QStringLiteral("创建一个新的数据表 ?");

@@ -1,6 +1,7 @@
 #include "taskdata/editor/PartsGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <array>
 
 #include "taskdata/editor/EditorTexts.h"
+#include "taskdata/editor/PartsImport.h"
 #include "taskdata/editor/PartsTableModel.h"
 
 namespace mako68 {
@@ -129,7 +131,23 @@ bool PartsGrid::HandleGridKey(QKeyEvent* event, bool editing) {
     return true;
 }
 
+void PartsGrid::PasteClipboard() {
+    if (!parts_ || parts_->TableName().isEmpty()) return;
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty()) return;
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const int column = current.isValid() ? current.column() : 0;
+    const int pasted = PasteParts(*parts_, row, column, text);
+    if (pasted > 0) emit CellEditStarted(column);
+    emit RowsPasted(pasted);
+}
+
 void PartsGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteClipboard();
+        return;
+    }
     if (HandleGridKey(event, false)) return;
     QTableView::keyPressEvent(event);
 }

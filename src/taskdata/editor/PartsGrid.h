@@ -36,11 +36,17 @@ public:
     // Moves the cursor after Enter (also used when a typed character ends the edit).
     void MoveAfterEnter();
 
+    // Ctrl+V: the clipboard's rows from the current cell on (tab-separated, as spreadsheet
+    // programs copy them), each cell under its column's typing rule.
+    void PasteClipboard();
+
 signals:
     void StatusText(const QString& text);
     void CellEditStarted(int column);
     void HeadingClicked(int column);
     void MouseMoved();
+    // After a paste: how many rows took values.
+    void RowsPasted(int rows);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
