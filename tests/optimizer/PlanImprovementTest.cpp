@@ -7,6 +7,7 @@
 
 #include "GuillotineCheck.h"
 #include "PlanFixtures.h"
+#include "optimizer/CutSequence.h"
 #include "optimizer/PlanImprovement.h"
 
 namespace mako68 {
@@ -131,6 +132,8 @@ TEST(PlanImprovementTest, SeededTasksNeverGetWorseAndStayCuttable) {
             const int stages = testing::GuillotineStages(m, blocks);
             EXPECT_GE(stages, 1) << "page " << p;
             EXPECT_LE(stages, 3) << "page " << p;
+            // The saw's cut sequence takes the page apart too, trims and all.
+            EXPECT_TRUE(DecomposePage(m, p).guillotine) << "page " << p;
             for (const Block& b : blocks) {
                 if (m.PartFixed[b.kind] != 0) {
                     EXPECT_EQ(b.orient, 'X') << "page " << p;
