@@ -106,10 +106,15 @@ private:
 
 namespace {
 
-// One dive from the full demand. Broad: every column the programme uses at least once is fixed
-// at its whole part in one go; narrow: only the most used column, one round at a time.
+enum class DiveKind {
+    broad,   // every column the programme uses at least once, at its whole part, in one go
+    narrow,  // only the most used column at its whole part, one round at a time
+    upward,  // only the column nearest below a whole number, rounded up, one round at a time
+};
+
+// One dive from the full demand.
 void Dive(Search& search, const CoverLimits& limits, const std::vector<std::int32_t>& demand,
-          bool broad, CoverResult& result, bool first) {
+          DiveKind kind, CoverResult& result, bool first) {
     std::vector<std::int32_t> missing = demand;
     const auto anyMissing = [&missing] {
         return std::any_of(missing.begin(), missing.end(), [](std::int32_t m) { return m > 0; });
@@ -138,7 +143,23 @@ void Dive(Search& search, const CoverLimits& limits, const std::vector<std::int3
             if (x[p] > kWhole && (most < 0 || x[p] > x[most] + kWhole)) most = p;
         }
         if (most < 0) break;  // nothing covers the rest: cannot happen with one-kind starts
-        if (!broad) {
+        if (kind == DiveKind::upward) {
+            // The smallest shortfall to a whole piece; a column at a whole value has none.
+            int nearest = most;
+            double gap = 1.0;
+            for (int p = 0; p < static_cast<int>(x.size()); ++p) {
+                if (x[p] <= kWhole) continue;
+                const double up = std::ceil(x[p] - kWhole) - x[p];
+                if (up < gap - kWhole) {
+                    gap = up;
+                    nearest = p;
+                }
+            }
+            apply(nearest, std::max<std::int64_t>(
+                               1, static_cast<std::int64_t>(std::ceil(x[nearest] - kWhole))));
+            continue;
+        }
+        if (kind == DiveKind::narrow) {
             apply(most, std::max<std::int64_t>(
                             1, static_cast<std::int64_t>(std::floor(x[most] + kWhole))));
             continue;
@@ -162,16 +183,17 @@ CoverResult SolveCover(const std::vector<std::int32_t>& demand,
                        const CoverPricer& pricer, const CoverLimits& limits) {
     Search search(single, pricer, limits);
     CoverResult best;
-    Dive(search, limits, demand, true, best, true);
-    // A second, narrower dive when the first left a gap to the bound and effort is left.
+    Dive(search, limits, demand, DiveKind::broad, best, true);
+    // Narrower dives while the best leaves a gap to the bound and effort is left.
     const auto bound = static_cast<std::int64_t>(std::ceil(best.rootBound - 1e-6));
-    if (best.pieces > bound && !(limits.spent && limits.spent())) {
-        CoverResult narrow;
-        Dive(search, limits, demand, false, narrow, false);
-        if (narrow.pieces < best.pieces) {
-            narrow.rootBound = best.rootBound;
-            narrow.rootPricedOut = best.rootPricedOut;
-            best = std::move(narrow);
+    for (const DiveKind kind : {DiveKind::narrow, DiveKind::upward}) {
+        if (best.pieces <= bound || (limits.spent && limits.spent())) break;
+        CoverResult other;
+        Dive(search, limits, demand, kind, other, false);
+        if (other.pieces < best.pieces) {
+            other.rootBound = best.rootBound;
+            other.rootPricedOut = best.rootPricedOut;
+            best = std::move(other);
         }
     }
     best.columns = std::move(search.pool_);

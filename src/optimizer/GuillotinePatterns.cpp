@@ -65,7 +65,8 @@ GuillotinePatterns::Strip GuillotinePatterns::FillStrip(const Frame& f, int widt
             density[k] = d;
         }
     }
-    // Filling a row's rest: parts of exactly its height, the best price per width first.
+    // Filling a row's rest: parts no higher than its lead, the best price per width first; a
+    // lower part's strip above it is trimmed off as waste.
     std::vector<int> fillers;
     for (int t = 0; t < static_cast<int>(f.types.size()); ++t) {
         const ItemType& it = f.types[t];
@@ -86,15 +87,22 @@ GuillotinePatterns::Strip GuillotinePatterns::FillStrip(const Frame& f, int widt
         int left = width - n * lead.w;
         double value = prices[k] * n;
         int most = std::min((bounds[k] + n - 1) / n, kMaxBlockLines);
+        // The rest of the row's width: the most valuable parts no higher than the lead.
+        std::vector<KnapsackItem> rest;
+        std::vector<int> restTypes;
         for (const int u : fillers) {
             const ItemType& it = f.types[u];
-            if (it.h != lead.h || it.w > left) continue;
-            bool placed = false;
-            for (const RowPart& part : row.parts)
-                placed = placed || f.types[part.type].kind == it.kind;
-            if (placed) continue;
-            const int m = std::min({left / it.w, bounds[it.kind], kMaxBlockLines});
-            row.parts.push_back({u, m});
+            if (it.h > lead.h || it.w > left || it.kind == k) continue;
+            rest.push_back({it.w, prices[it.kind], std::min(bounds[it.kind], kMaxBlockLines)});
+            restTypes.push_back(u);
+        }
+        const std::vector<int> taken =
+            rest.empty() ? std::vector<int>() : knapsack_.Solve(rest, left);
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            const int m = taken[i];
+            if (m == 0) continue;
+            const ItemType& it = f.types[restTypes[i]];
+            row.parts.push_back({restTypes[i], m});
             left -= m * it.w;
             value += prices[it.kind] * m;
             most = std::min(most, std::max(1, bounds[it.kind] / m));
@@ -146,7 +154,9 @@ void GuillotinePatterns::Trim(const Frame& f, std::vector<Strip>& strips,
                 last.rows = 1;
                 for (const RowPart& p : seg.parts) {
                     const int k = kindOf(p);
-                    const auto cut = static_cast<int>(std::min<std::int64_t>(surplus[k], p.perRow));
+                    // A kind still short of its bound gives nothing.
+                    const auto cut =
+                        static_cast<int>(std::clamp<std::int64_t>(surplus[k], 0, p.perRow));
                     surplus[k] -= cut;
                     s->counts[k] -= cut;
                     if (!whole && p.perRow > cut) last.parts.push_back({p.type, p.perRow - cut});
@@ -228,30 +238,36 @@ GuillotinePattern GuillotinePatterns::BestIn(const Frame& f, const std::vector<d
     for (const Strip& s : chosen) {
         int y = 0;
         for (const Segment& g : s.segments) {
-            int across = 0;
             int height = 0;
+            for (const RowPart& part : g.parts) height = std::max(height, f.types[part.type].h);
+            int across = 0;
             for (const RowPart& part : g.parts) {
                 const ItemType& it = f.types[part.type];
-                Block b;
-                b.kind = it.kind + 1;
-                b.orient = it.orient;
-                const int fx = (x + across) * f.unit;
-                const int fy = y * f.unit;
-                if (f.across) {
-                    b.nx = g.rows;
-                    b.ny = part.perRow;
-                    b.x = fy;
-                    b.y = fx;
-                } else {
-                    b.nx = part.perRow;
-                    b.ny = g.rows;
-                    b.x = fx;
-                    b.y = fy;
+                // Parts as high as the row stack into one block; lower ones are trimmed row by
+                // row, so each row gets a block of its own.
+                const bool full = it.h == height;
+                for (int r = 0; r < (full ? 1 : g.rows); ++r) {
+                    const int lines = full ? g.rows : 1;
+                    Block b;
+                    b.kind = it.kind + 1;
+                    b.orient = it.orient;
+                    const int fx = (x + across) * f.unit;
+                    const int fy = (y + r * height) * f.unit;
+                    if (f.across) {
+                        b.nx = lines;
+                        b.ny = part.perRow;
+                        b.x = fy;
+                        b.y = fx;
+                    } else {
+                        b.nx = part.perRow;
+                        b.ny = lines;
+                        b.x = fx;
+                        b.y = fy;
+                    }
+                    p.blocks.push_back(b);
                 }
-                p.blocks.push_back(b);
                 p.counts[it.kind] += part.perRow * g.rows;
                 across += it.w * part.perRow;
-                height = it.h;
             }
             y += height * g.rows;
         }

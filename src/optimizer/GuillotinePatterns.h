@@ -1,9 +1,10 @@
 #pragma once
 // Three-stage guillotine patterns of greatest value: first cuts across the whole sheet make
 // strips, second cuts make each strip's rows of one part height, third cuts separate the parts
-// of a row. Every row holds parts of one kind turned one way, so a strip is a stack of blocks and
-// the pattern is written in ordinary block codes. A row led by one kind takes parts of other
-// kinds of exactly its height into the width it leaves (no trim cut is ever needed). Strips run
+// of a row (three-stage, not exact: a part lower than its row has the rest trimmed off as waste,
+// and the trim is not counted as a stage). A row is led by one kind turned one way and takes parts
+// of other kinds no higher than the lead into the width it leaves, so a strip is a stack of blocks
+// and the pattern is written in ordinary block codes. Strips run
 // along either side of the sheet. Strip contents and strip choice are knapsack tables over the
 // sheet's sizes (divided by their common divisor). Deterministic; Qt-free; one object per thread.
 

@@ -17,8 +17,10 @@ constexpr int kNever = INT_MAX / 2;
 int Stages(const Rect& region, const std::vector<Rect>& cells, bool vertical) {
     if (cells.empty()) return 0;
     const Rect& first = cells.front();
-    if (cells.size() == 1 && first.x0 == region.x0 && first.y0 == region.y0 &&
-        first.x1 == region.x1 && first.y1 == region.y1) {
+    // A lone part that fills its piece along one side: the waste on the other is trimmed off,
+    // and a trim is not a stage.
+    if (cells.size() == 1 && ((first.x0 == region.x0 && first.x1 == region.x1) ||
+                              (first.y0 == region.y0 && first.y1 == region.y1))) {
         return 0;
     }
     const auto lo = [vertical](const Rect& r) { return vertical ? r.x0 : r.y0; };

@@ -1,7 +1,8 @@
 #pragma once
 // How many stages of guillotine cuts a page needs: each stage cuts every piece of the stage
 // before from edge to edge, all in one direction, the direction turning from stage to stage;
-// a piece is done when it is one part's cell or holds none.
+// a piece is done when it is one part's cell or holds none, or one part filling it along one
+// side (the rest is trimmed off as waste; a trim is not a stage).
 
 #include <vector>
 
