@@ -43,7 +43,7 @@ TEST(CutSequence, TwoStagePage) {
     EXPECT_EQ(s.stages, 2);
     EXPECT_EQ(Describe(s), (std::vector<std::string>{"1x=400 len 500", "2y=250 len 400"}));
     EXPECT_EQ(PartsFreed(s), 3);
-    // Cut 1 frees part 3 (the last strip); cut 2 frees parts 1 and 2.
+    // Cut 1 frees the piece of kind 3 (the last strip); cut 2 frees kinds 1 and 2.
     ASSERT_EQ(s.cuts[0].freed.size(), 1u);
     EXPECT_EQ(s.pieces[s.cuts[0].freed[0]].kind, 3);
     EXPECT_EQ(s.cuts[1].freed.size(), 2u);

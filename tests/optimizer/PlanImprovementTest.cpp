@@ -151,7 +151,7 @@ TEST(PlanImprovementTest, SeededTasksNeverGetWorseAndStayCuttable) {
     EXPECT_GT(improved, 0);
 }
 
-// Sheet 1000 x 600, kerf 0: one part 1 (450 x 250), one part 2 (400 x 250), five of part 3
+// Sheet 1000 x 600, kerf 0: one of kind 1 (450 x 250), one of kind 2 (400 x 250), five of kind 3
 // (400 x 150), 512,500 mm² of 600,000. The calculation cuts them from two sheets; one sheet
 // holds them all in three stages (strips 450, 400 and 150 wide, then rows, then parts):
 //
