@@ -51,7 +51,12 @@ int Main(QApplication& app) {
 
     StartOutcome outcome = StartOutcome::Started;
     const std::unique_ptr<ProgramRun> run = ProgramRun::Start(choice.folder, prompts, outcome);
-    if (!run) return 0;
+    // A start that could not open a task database ends with a failure status for the desktop.
+    if (!run) {
+        const bool failed =
+            outcome == StartOutcome::NoDatabase || outcome == StartOutcome::FolderNotWritable;
+        return failed ? 1 : 0;
+    }
     QObject::connect(run.get(), &ProgramRun::Ended, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     running = run.get();
