@@ -13,14 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "../support/CliRun.h"
+
 namespace mako68 {
 namespace {
 
-struct CliResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using CliResult = testing::CliRun;
 
 // Runs mako68-cli panel on the given task text (through a file) with extra arguments.
 CliResult Panel(const std::string& task, const std::string& args = "") {
@@ -31,20 +29,8 @@ CliResult Panel(const std::string& task, const std::string& args = "") {
     const std::filesystem::path input = dir / "task.json";
     const std::filesystem::path err = dir / "stderr.txt";
     std::ofstream(input) << task;
-    const std::string command =
-        std::string(MAKO68_CLI) + " panel " + input.string() + " " + args + " 2>" + err.string();
-    CliResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    {
-        std::ifstream in(err);
-        std::getline(in, run.err, '\0');
-    }
+    const CliResult run = testing::RunCli(
+        std::string(MAKO68_CLI) + " panel " + input.string() + " " + args, err);
     std::filesystem::remove_all(dir);
     return run;
 }
@@ -171,18 +157,10 @@ TEST(PanelCommand, UsageErrorsAreOneLine) {
                                       ("mako68-usage-" + std::to_string(getpid()) + ".txt");
     for (const std::string args : {"", "frobnicate", "panel", "panel --json"}) {
         SCOPED_TRACE(args);
-        const std::string command = std::string(MAKO68_CLI) + " " + args + " 2>" + err.string();
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string out;
-        char buffer[256];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        const int raw = pclose(pipe);
-        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
-        EXPECT_TRUE(out.empty());
-        std::string text;
-        std::getline(std::ifstream(err), text, '\0');
+        const testing::CliRun run = testing::RunCli(std::string(MAKO68_CLI) + " " + args, err);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        const std::string& text = run.err;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
         EXPECT_NE(text.find("usage"), std::string::npos) << text;
     }

@@ -8,32 +8,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "../support/CliRun.h"
 #include "PdfPages.h"
 #include "printing/PrintPlanList.h"
 
 namespace mako68 {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testing::CliRun;
 
 CliRun Cli(const QTemporaryDir& dir, const std::string& args) {
-    const std::string err = dir.filePath(QStringLiteral("stderr.txt")).toStdString();
-    const std::string command = std::string(MAKO68_CLI) + " " + args + " 2>" + err;
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    QFile file(QString::fromStdString(err));
-    if (file.open(QIODevice::ReadOnly)) run.err = file.readAll().toStdString();
-    return run;
+    return testing::RunCli(std::string(MAKO68_CLI) + " " + args,
+                           dir.filePath(QStringLiteral("stderr.txt")).toStdString());
 }
 
 std::string WriteTask(const QTemporaryDir& dir, const std::string& text) {
