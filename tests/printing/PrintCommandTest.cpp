@@ -81,6 +81,32 @@ TEST(PrintCommand, TheFullSetHasEveryDocumentsPages) {
     }
 }
 
+TEST(PrintCommand, ImprovePrintsTheImprovedPlan) {
+    // The calculation cuts these from two sheets; the improvement stage from one.
+    const std::string text = R"({"sheet": {"length": 1000, "width": 600, "kerf": 0}, "parts": [
+        {"length": 450, "width": 250, "quantity": 1},
+        {"length": 400, "width": 250, "quantity": 1},
+        {"length": 400, "width": 150, "quantity": 5}]})";
+    QTemporaryDir dir;
+    const std::string task = WriteTask(dir, text);
+    const CliRun panel = Cli(dir, "panel " + task + " --json --improve");
+    ASSERT_EQ(panel.status, 0) << panel.err;
+    const nlohmann::json plan = nlohmann::json::parse(panel.out);
+    ASSERT_TRUE(plan["improvement"]["improved"].get<bool>());
+    const int calculatedPages = plan["improvement"]["pages_before"];
+    const int improvedPages = plan["improvement"]["pages_after"];
+    ASSERT_LT(improvedPages, calculatedPages);
+
+    const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+    const std::string printPages =
+        "print " + task + " --pdf '" + pdf.toStdString() + "' --documents pages";
+    ASSERT_EQ(Cli(dir, printPages).status, 0);
+    EXPECT_EQ(test::PdfPageCount(pdf), calculatedPages);
+    const CliRun improved = Cli(dir, printPages + " --improve 5");
+    ASSERT_EQ(improved.status, 0) << improved.err;
+    EXPECT_EQ(test::PdfPageCount(pdf), improvedPages);
+}
+
 TEST(PrintCommand, BadInputIsOneLineAndLeavesNoFile) {
     QTemporaryDir dir;
     const std::string good = WriteTask(dir, BookcaseTask());

@@ -1,6 +1,7 @@
 // mako68-cli print: the panel task calculated as `panel` does, its printed documents written to
 // one PDF (A4 landscape) without a display.
 //   mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages] [--cuts]
+//                    [--improve [EFFORT]]
 // Besides the panel task the file may name the task ("name"), the material ("sheet":
 // {"material", "thickness"}), the organisation ("org") and the print settings ("print":
 // {"title_font", "body_font", "head_font", "digit_font", "abs_coords", "table_borders",
@@ -21,6 +22,7 @@
 #include "TaskInput.h"
 #include "core/NumberText.h"
 #include "optimizer/CalcPlan.h"
+#include "optimizer/PlanImprovement.h"
 #include "printing/PrintSet.h"
 
 namespace {
@@ -30,7 +32,7 @@ using mako68::PrintInputs;
 
 constexpr const char* kUsage =
     " (usage: mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages] "
-    "[--cuts])";
+    "[--cuts] [--improve [EFFORT]])";
 
 int BadInput(const std::string& message) {
     std::fprintf(stderr, "mako68-cli print: %s\n", message.c_str());
@@ -42,6 +44,7 @@ struct PrintArgs {
     std::string pdf;
     std::vector<PrintedDocument> documents = mako68::FullPrintSet();
     bool cuts = false;  // a cut sequence page after each cutting card
+    int improve = 0;    // effort of the improvement stage; 0: the calculated plan is printed
 };
 
 std::optional<PrintArgs> ReadArgs(const std::vector<std::string>& args, std::string& error) {
@@ -68,6 +71,11 @@ std::optional<PrintArgs> ReadArgs(const std::vector<std::string>& args, std::str
             out.documents = *documents;
         } else if (arg == "--cuts") {
             out.cuts = true;
+        } else if (arg == "--improve") {
+            if (!ReadImproveOption(args, i, out.improve, error)) {
+                error += kUsage;
+                return std::nullopt;
+            }
         } else if (arg.size() > 1 && arg.front() == '-') {
             error = "unknown option " + arg + kUsage;
             return std::nullopt;
@@ -184,7 +192,14 @@ int RunPrintCommand(const std::vector<std::string>& args) {
     mako68::SortTaskParts(loaded);
     request->params.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     mako68::PlanModel model;
-    const mako68::PlanList list = mako68::CalcPlan(model, loaded, request->params);
+    mako68::PlanList list = mako68::CalcPlan(model, loaded, request->params);
+    if (printArgs->improve > 0) {
+        // What is printed is the plan the workshop cuts: the improved one when there is one.
+        mako68::PanelImproveControl control;
+        control.effort = printArgs->improve;
+        const mako68::PanelImprovement improvement = mako68::ImprovePanelPlan(model, control);
+        if (improvement.improved) list = improvement.list;
+    }
     inputs.plan = &model;
     inputs.context.cutSequences = printArgs->cuts;
     inputs.context.task.utilText = QString::fromStdString(list.overallText);

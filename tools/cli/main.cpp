@@ -12,7 +12,7 @@ constexpr const char* kUsage =
     "       mako68-cli panel PARTS.csv --sheet LENGTHxWIDTH --kerf K [options of panel]\n"
     "       mako68-cli bar TASK.json [--json] [--improve [EFFORT]] [--pdf OUT.pdf]\n"
     "       mako68-cli print TASK.json --pdf OUT.pdf [--documents cover,plan,parts,pages] "
-    "[--cuts]\n"
+    "[--cuts] [--improve [EFFORT]]\n"
     "       mako68-cli --help | --version\n"
     "TASK.json may be '-' for standard input.\n";
 
