@@ -63,23 +63,28 @@ bool RecordingSurface::Step() {
     return true;
 }
 
+RecordingSurface::Op RecordingSurface::InForce(Op::Kind kind) const {
+    Op op;
+    op.kind = kind;
+    op.page = endedPages_;
+    op.width = width_;
+    op.font = font_;
+    op.points = points_;
+    op.orientation = orientation_;
+    return op;
+}
+
 void RecordingSurface::Line(double x1, double y1, double x2, double y2, bool box,
                             unsigned colour) {
     if (!Step()) {
         return;
     }
-    Op op;
-    op.kind = box ? Op::Kind::Box : Op::Kind::Line;
-    op.page = endedPages_;
+    Op op = InForce(box ? Op::Kind::Box : Op::Kind::Line);
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
     op.y2 = y2;
-    op.width = width_;
     op.colour = colour;
-    op.font = font_;
-    op.points = points_;
-    op.orientation = orientation_;
     ops_.push_back(std::move(op));
 }
 
@@ -109,16 +114,10 @@ void RecordingSurface::PrintText(const QString& text) {
     if (!Step()) {
         return;
     }
-    Op op;
-    op.kind = Op::Kind::Text;
-    op.page = endedPages_;
+    Op op = InForce(Op::Kind::Text);
     op.x1 = curX_;
     op.y1 = curY_;
-    op.width = width_;
     op.text = text;
-    op.font = font_;
-    op.points = points_;
-    op.orientation = orientation_;
     ops_.push_back(std::move(op));
 }
 

@@ -55,6 +55,7 @@ public:
 
 private:
     bool Step();  // counts an operation; false once failed
+    Op InForce(Op::Kind kind) const;  // an operation carrying the page, width and font in force
     double UnitsPerTwipX() const;
     double UnitsPerTwipY() const;
 
