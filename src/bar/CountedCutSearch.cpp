@@ -132,16 +132,10 @@ bool CountedCutSearch::Walk(PatternStore& store, int depth, std::int64_t used) {
 }
 
 void CountedCutSearch::Innermost(PatternStore& store, std::int64_t used) {
-    // As in the loops: the remainder falls with every further piece, so only the first count
-    // not worse than the best can tie, and the last count that fits is the new best.
     const int d = n_ - 1;
     const std::int64_t free = stock_ - used;
     const std::int64_t length = length_[d];
-    if (free < length) return;
-    const std::int64_t last = std::min(most_[d], free / length);
-    const std::int64_t excess = free - best_;
-    const std::int64_t first =
-        excess <= 0 ? 1 : std::max<std::int64_t>(1, (excess + length - 1) / length);
+    const auto [first, last] = InnermostCountRange(free, length, most_[d], best_);
     if (first > last) return;
     counts_[d] = static_cast<std::int32_t>(first);
     const std::int64_t remainder = free - first * length;

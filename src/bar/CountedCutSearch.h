@@ -7,6 +7,7 @@
 // them only those a compaction of the store keeps are written. Qt-free, not thread-safe (one
 // object per thread).
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -15,6 +16,23 @@
 #include "bar/PatternStore.h"
 
 namespace mako68 {
+
+// The counts of the innermost kind that matter once the others leave `free` of the bar: the
+// remainder falls with every further piece, so only `first`, the first count not worse than the
+// least remainder `best` so far, can tie with it, and `last`, the last count that fits, is the
+// new best. Empty (first > last) when no count fits or none reaches `best`.
+struct InnermostCounts {
+    std::int64_t first = 1;
+    std::int64_t last = 0;
+};
+
+inline InnermostCounts InnermostCountRange(std::int64_t free, std::int64_t length,
+                                           std::int64_t most, std::int64_t best) {
+    if (free < length) return {};
+    const std::int64_t excess = free - best;
+    return {excess <= 0 ? 1 : std::max<std::int64_t>(1, (excess + length - 1) / length),
+            std::min(most, free / length)};
+}
 
 class CountedCutSearch {
 public:

@@ -54,11 +54,7 @@ private:
         const int d = n_ - 1;
         const std::int64_t free = stock_ - used;
         const std::int64_t length = length_[d];
-        if (free < length) return;
-        const std::int64_t last = std::min<std::int64_t>(most_[d], free / length);
-        const std::int64_t excess = free - best_;
-        const std::int64_t first =
-            excess <= 0 ? 1 : std::max<std::int64_t>(1, (excess + length - 1) / length);
+        const auto [first, last] = InnermostCountRange(free, length, most_[d], best_);
         if (first > last) return;
         counts_[d] = static_cast<std::int32_t>(first);
         const std::int64_t remainder = free - first * length;
