@@ -195,6 +195,7 @@ struct Improved {
     double improveSeconds = 0;
     std::uint32_t digest = 0;
     bool met = true;
+    std::int64_t stageBound = 0;  // no plan of three-stage patterns takes fewer sheets
 };
 
 Improved RunImproved(const LoadedTask& task, int threads, int effort) {
@@ -216,6 +217,7 @@ Improved RunImproved(const LoadedTask& task, int threads, int effort) {
     out.pagesBefore = r.pagesBefore;
     out.pagesAfter = m.PageCount;
     out.digest = Digest(m);
+    out.stageBound = mako68::ThreeStageBound(m);
     for (int j = 1; j <= m.PartKinds; ++j) {
         if (m.PartWork[j] < static_cast<float>(m.PartQty[j])) out.met = false;
     }
@@ -249,6 +251,8 @@ int RunImprove(const Options& opt, int threads) {
     };
     double gapBefore = 0;
     double gapAfter = 0;
+    double gapStage = 0;
+    double gapOverStage = 0;
     int workshop = 0;
     // Workshop tasks: 15..30 kinds, kerf 3..5, one kind in four grain-fixed.
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
@@ -258,20 +262,27 @@ int RunImprove(const Options& opt, int threads) {
         const Improved r = RunImproved(task, threads, opt.improve);
         const long bound = AreaBound(task);
         row("workshop-" + std::to_string(seed), task.kinds.size(), kerf, r);
-        std::printf("  bound %ld\n", bound);
+        std::printf("  bound %ld, three-stage %lld\n", bound, static_cast<long long>(r.stageBound));
         gapBefore += 100.0 * (r.faithful - bound) / bound;
         gapAfter += 100.0 * (r.improved - bound) / bound;
+        gapStage += 100.0 * (static_cast<double>(r.stageBound) - bound) / bound;
+        gapOverStage += 100.0 * (r.improved - static_cast<double>(r.stageBound)) / r.stageBound;
         ++workshop;
     }
-    std::printf("workshop tasks: %.2f %% above the area bound before, %.2f %% after (mean)\n\n",
+    std::printf("workshop tasks: %.2f %% above the area bound before, %.2f %% after (mean)\n",
                 gapBefore / workshop, gapAfter / workshop);
+    std::printf(
+        "  the three-stage bound is %.2f %% above the area bound; improved plans are %.2f %% above "
+        "it\n\n",
+        gapStage / workshop, gapOverStage / workshop);
     const std::uint32_t seeds[] = {1010, 3030, 6464};
     const int kindCounts[] = {10, 30, 64};
     for (int t = 0; t < 3; ++t) {
         const LoadedTask task = Prepared(SeededTask(seeds[t], kindCounts[t]));
         const Improved r = RunImproved(task, threads, opt.improve);
         row("seeded-" + std::to_string(seeds[t]), task.kinds.size(), 4, r);
-        std::printf("  bound %ld\n", AreaBound(task));
+        std::printf("  bound %ld, three-stage %lld\n", AreaBound(task),
+                    static_cast<long long>(r.stageBound));
     }
     if (opt.seededOnly) return 0;
 
@@ -281,17 +292,20 @@ int RunImprove(const Options& opt, int threads) {
         return 0;
     }
     const auto peer = ReadColumn(opt.instances + "/2d-peer.tsv", 1);
-    std::printf("\n%-16s %5s %5s %8s %6s %6s %8s %6s %6s %8s %6s %6s %6s\n", "instance", "kinds",
-                "kerf", "calc s", "sheets", "pages", "improve s", "sheets", "pages", "plan",
-                "bound", "best", "peer");
+    std::printf("\n%-16s %5s %5s %8s %6s %6s %8s %6s %6s %8s %6s %6s %6s %6s\n", "instance",
+                "kinds", "kerf", "calc s", "sheets", "pages", "improve s", "sheets", "pages", "plan",
+                "bound", "3stage", "best", "peer");
     long totalBefore = 0, totalAfter = 0, totalBound = 0, totalPeer = 0, worse = 0;
+    long long totalStage = 0;
     double slowest = 0;
     ForEachInstance(opt.instances, table, [&](const auto& f, const LoadedTask& task) {
         const Improved r = RunImproved(task, threads, opt.improve);
         const auto p = peer.find(f[0]);
         row(f[0], task.kinds.size(), 0, r);
-        std::printf(" %6ld %6s %6s\n", AreaBound(task), f[6].c_str(),
+        std::printf(" %6ld %6lld %6s %6s\n", AreaBound(task),
+                    static_cast<long long>(r.stageBound), f[6].c_str(),
                     p == peer.end() ? "-" : std::to_string(p->second).c_str());
+        totalStage += r.stageBound;
         totalBefore += r.faithful;
         totalAfter += r.improved;
         totalBound += AreaBound(task);
@@ -300,9 +314,9 @@ int RunImprove(const Options& opt, int threads) {
         slowest = std::max(slowest, r.improveSeconds);
     });
     std::printf(
-        "total: %ld sheets calculated, %ld improved, area bound %ld, peer %ld; "
-        "%ld instances worse; slowest improvement %.3f s\n",
-        totalBefore, totalAfter, totalBound, totalPeer, worse, slowest);
+        "total: %ld sheets calculated, %ld improved, area bound %ld, three-stage bound %lld, "
+        "peer %ld; %ld instances worse; slowest improvement %.3f s\n",
+        totalBefore, totalAfter, totalBound, totalStage, totalPeer, worse, slowest);
     return 0;
 }
 

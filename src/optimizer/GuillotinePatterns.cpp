@@ -38,95 +38,6 @@ GuillotinePatterns::GuillotinePatterns(const PlanModel& m) : kinds_(m.PartKinds)
     }
 }
 
-std::vector<GuillotinePattern> GuillotinePatterns::Best(const std::vector<double>& prices,
-                                                        const std::vector<std::int32_t>& bounds) {
-    std::vector<GuillotinePattern> out;
-    for (const Frame& f : frames_) {
-        GuillotinePattern p = BestIn(f, prices, bounds);
-        if (!p.blocks.empty()) out.push_back(std::move(p));
-    }
-    return out;
-}
-
-GuillotinePatterns::Strip GuillotinePatterns::FillStrip(const Frame& f, int width,
-                                                        const std::vector<double>& prices,
-                                                        const std::vector<std::int32_t>& bounds) {
-    // One way of turning per kind, the denser one: two would each claim the kind's whole bound.
-    std::vector<int> typeOfKind(kinds_, -1);
-    std::vector<double> density(kinds_, 0.0);
-    for (int t = 0; t < static_cast<int>(f.types.size()); ++t) {
-        const ItemType& it = f.types[t];
-        const int k = it.kind;
-        if (it.w > width || prices[k] <= 0 || bounds[k] <= 0) continue;
-        const int n = std::min({width / it.w, bounds[k], kMaxBlockLines});
-        const double d = prices[k] * n / it.h;
-        if (typeOfKind[k] < 0 || d > density[k] + 1e-12) {
-            typeOfKind[k] = t;
-            density[k] = d;
-        }
-    }
-    // Filling a row's rest: parts no higher than its lead, the best price per width first; a
-    // lower part's strip above it is trimmed off as waste.
-    std::vector<int> fillers;
-    for (int t = 0; t < static_cast<int>(f.types.size()); ++t) {
-        const ItemType& it = f.types[t];
-        if (it.w <= width && prices[it.kind] > 0 && bounds[it.kind] > 0) fillers.push_back(t);
-    }
-    std::stable_sort(fillers.begin(), fillers.end(), [&f, &prices](int a, int b) {
-        return prices[f.types[a].kind] * f.types[b].w > prices[f.types[b].kind] * f.types[a].w;
-    });
-    std::vector<KnapsackItem> items;
-    std::vector<Segment> rowsOf;
-    for (int k = 0; k < kinds_; ++k) {
-        const int t = typeOfKind[k];
-        if (t < 0) continue;
-        const ItemType& lead = f.types[t];
-        Segment row;
-        const int n = std::min({width / lead.w, bounds[k], kMaxBlockLines});
-        row.parts.push_back({t, n});
-        int left = width - n * lead.w;
-        double value = prices[k] * n;
-        int most = std::min((bounds[k] + n - 1) / n, kMaxBlockLines);
-        // The rest of the row's width: the most valuable parts no higher than the lead.
-        std::vector<KnapsackItem> rest;
-        std::vector<int> restTypes;
-        for (const int u : fillers) {
-            const ItemType& it = f.types[u];
-            if (it.h > lead.h || it.w > left || it.kind == k) continue;
-            rest.push_back({it.w, prices[it.kind], std::min(bounds[it.kind], kMaxBlockLines)});
-            restTypes.push_back(u);
-        }
-        const std::vector<int> taken =
-            rest.empty() ? std::vector<int>() : knapsack_.Solve(rest, left);
-        for (std::size_t i = 0; i < rest.size(); ++i) {
-            const int m = taken[i];
-            if (m == 0) continue;
-            const ItemType& it = f.types[restTypes[i]];
-            row.parts.push_back({restTypes[i], m});
-            left -= m * it.w;
-            value += prices[it.kind] * m;
-            most = std::min(most, std::max(1, bounds[it.kind] / m));
-        }
-        items.push_back({lead.h, value, most});
-        rowsOf.push_back(std::move(row));
-    }
-    Strip s;
-    s.width = width;
-    s.counts.assign(kinds_, 0);
-    const std::vector<int> copies = knapsack_.Solve(items, f.height);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (copies[i] == 0) continue;
-        Segment seg = rowsOf[i];
-        seg.rows = copies[i];
-        for (const RowPart& part : seg.parts) {
-            s.counts[f.types[part.type].kind] += part.perRow * seg.rows;
-        }
-        s.segments.push_back(std::move(seg));
-        s.value += items[i].value * copies[i];
-    }
-    return s;
-}
-
 // Takes surplus pieces out of the last rows that hold them: whole rows while every part of the
 // row is surplus, otherwise a last row of its own with fewer parts, so no kind exceeds its bound.
 void GuillotinePatterns::Trim(const Frame& f, std::vector<Strip>& strips,
@@ -171,61 +82,9 @@ void GuillotinePatterns::Trim(const Frame& f, std::vector<Strip>& strips,
     }
 }
 
-std::vector<GuillotinePatterns::Strip> GuillotinePatterns::ChooseStrips(
-    const Frame& f, int room, const std::vector<double>& prices,
-    const std::vector<std::int32_t>& bounds) {
-    // Strip widths: the widths of the parts worth placing.
-    std::vector<int> widths;
-    for (const ItemType& it : f.types) {
-        if (it.w <= room && prices[it.kind] > 0 && bounds[it.kind] > 0) widths.push_back(it.w);
-    }
-    std::sort(widths.begin(), widths.end());
-    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
-
-    std::vector<Strip> strips;
-    std::vector<KnapsackItem> items;
-    for (const int w : widths) {
-        Strip s = FillStrip(f, w, prices, bounds);
-        if (s.value <= 0) continue;
-        int most = room / w;
-        for (int k = 0; k < kinds_; ++k) {
-            if (s.counts[k] > 0) most = std::min(most, std::max(1, bounds[k] / s.counts[k]));
-        }
-        items.push_back({w, s.value, most});
-        strips.push_back(std::move(s));
-    }
-    const std::vector<int> copies = knapsack_.Solve(items, room);
-    std::vector<Strip> chosen;
-    for (std::size_t i = 0; i < strips.size(); ++i) {
-        for (int c = 0; c < copies[i]; ++c) chosen.push_back(strips[i]);
-    }
-    return chosen;
-}
-
-GuillotinePattern GuillotinePatterns::BestIn(const Frame& f, const std::vector<double>& prices,
+GuillotinePattern GuillotinePatterns::Layout(const Frame& f, std::vector<Strip>& placed,
+                                             const std::vector<double>& prices,
                                              const std::vector<std::int32_t>& bounds) {
-    // Different strips may share a kind beyond its bound. The chosen strips are therefore
-    // filled again one by one, densest first, from what the earlier ones left; width that
-    // frees up is chosen for again.
-    std::vector<std::int32_t> left = bounds;
-    std::vector<Strip> placed;
-    int room = f.width;
-    for (int round = 0; round < 4 && room > 0; ++round) {
-        std::vector<Strip> chosen = ChooseStrips(f, room, prices, left);
-        std::stable_sort(chosen.begin(), chosen.end(), [](const Strip& a, const Strip& b) {
-            return a.value * b.width > b.value * a.width;
-        });
-        bool added = false;
-        for (const Strip& c : chosen) {
-            Strip s = FillStrip(f, c.width, prices, left);
-            if (s.value <= 0) continue;
-            for (int k = 0; k < kinds_; ++k) left[k] = std::max(0, left[k] - s.counts[k]);
-            room -= s.width;
-            placed.push_back(std::move(s));
-            added = true;
-        }
-        if (!added) break;
-    }
     // Widest strips first, so the sheet reads from the big parts to the offcut.
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Strip& a, const Strip& b) { return a.width > b.width; });
@@ -275,6 +134,231 @@ GuillotinePattern GuillotinePatterns::BestIn(const Frame& f, const std::vector<d
     }
     for (int k = 0; k < kinds_; ++k) p.value += prices[k] * p.counts[k];
     return p;
+}
+
+
+namespace {
+constexpr double kGain = 1e-9;
+}
+
+std::vector<GuillotinePattern> GuillotinePatterns::Best(
+    const std::vector<double>& prices, const std::vector<std::int32_t>& bounds) {
+    std::vector<GuillotinePattern> out;
+    for (const Frame& f : frames_) {
+        GuillotinePattern p = BestIn(f, prices, bounds);
+        if (!p.blocks.empty()) out.push_back(std::move(p));
+    }
+    return out;
+}
+
+void GuillotinePatterns::BuildRows(const Frame& f, int maxWidth, int maxHeight,
+                                   const std::vector<double>& prices,
+                                   const std::vector<std::int32_t>& left, RowTable& t) {
+    t.maxWidth = maxWidth;
+    t.heights.clear();
+    t.groupEnd.clear();
+    t.chunks.clear();
+    std::vector<int> order;
+    for (int u = 0; u < static_cast<int>(f.types.size()); ++u) {
+        const ItemType& it = f.types[u];
+        if (it.w <= maxWidth && it.h <= maxHeight && prices[it.kind] > 0 && left[it.kind] > 0)
+            order.push_back(u);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&f](int a, int b) { return f.types[a].h < f.types[b].h; });
+    const auto stride = static_cast<std::size_t>(maxWidth) + 1;
+    for (const int u : order) {
+        const ItemType& it = f.types[u];
+        if (t.heights.empty() || t.heights.back() != it.h) {
+            if (!t.heights.empty()) t.groupEnd.push_back(static_cast<int>(t.chunks.size()));
+            t.heights.push_back(it.h);
+        }
+        int most = std::min({left[it.kind], maxWidth / it.w, kMaxBlockLines});
+        for (int chunk = 1; most > 0; chunk *= 2) {
+            const int take = std::min(chunk, most);
+            t.chunks.push_back({u, take, it.w * take, prices[it.kind] * take});
+            most -= take;
+        }
+    }
+    if (!t.heights.empty()) t.groupEnd.push_back(static_cast<int>(t.chunks.size()));
+    t.values.assign(t.heights.size() * stride, 0.0);
+    t.took.assign(t.chunks.size() * stride, 0);
+    std::vector<double> best(stride, 0.0);
+    std::size_t group = 0;
+    for (std::size_t e = 0; e < t.chunks.size(); ++e) {
+        const auto size = static_cast<std::size_t>(t.chunks[e].size);
+        const double value = t.chunks[e].value;
+        std::uint8_t* took = &t.took[e * stride];
+        for (std::size_t c = stride - 1; c >= size; --c) {
+            const double v = best[c - size] + value;
+            if (v > best[c] + 1e-12) {
+                best[c] = v;
+                took[c] = 1;
+            }
+            if (c == size) break;
+        }
+        work_ += static_cast<std::int64_t>(stride);
+        if (static_cast<int>(e) + 1 == t.groupEnd[group]) {
+            std::copy(best.begin(), best.end(), t.values.begin() + group * stride);
+            ++group;
+        }
+    }
+}
+
+GuillotinePatterns::Row GuillotinePatterns::RowOf(const Frame& f, const RowTable& t, int group,
+                                                  int width, const std::vector<double>& prices,
+                                                  const std::vector<std::int32_t>& left) {
+    const auto stride = static_cast<std::size_t>(t.maxWidth) + 1;
+    std::vector<int> perType(f.types.size(), 0);
+    auto c = static_cast<std::size_t>(width);
+    for (int e = t.groupEnd[group]; e-- > 0;) {
+        if (t.took[static_cast<std::size_t>(e) * stride + c] == 0) continue;
+        perType[t.chunks[e].type] += t.chunks[e].copies;
+        c -= static_cast<std::size_t>(t.chunks[e].size);
+    }
+    work_ += t.groupEnd[group];
+    Row row;
+    row.counts.assign(kinds_, 0);
+    // Both ways of turning a kind may be in one row; together they stay within its bound.
+    for (int u = 0; u < static_cast<int>(f.types.size()); ++u) {
+        const int k = f.types[u].kind;
+        const int n = std::min(perType[u], left[k] - row.counts[k]);
+        if (n <= 0) continue;
+        row.segment.parts.push_back({u, n});
+        row.counts[k] += n;
+        row.height = std::max(row.height, f.types[u].h);
+        row.value += prices[k] * n;
+    }
+    // The highest part leads the row.
+    std::stable_sort(row.segment.parts.begin(), row.segment.parts.end(),
+                     [&f](const RowPart& a, const RowPart& b) {
+                         return f.types[a.type].h > f.types[b.type].h;
+                     });
+    return row;
+}
+
+std::vector<GuillotinePatterns::Row> GuillotinePatterns::StripRows(
+    const Frame& f, const RowTable& t, int width, int height, const std::vector<double>& prices,
+    const std::vector<std::int32_t>& left, std::vector<int>& copies) {
+    const auto stride = static_cast<std::size_t>(t.maxWidth) + 1;
+    std::vector<Row> rows;
+    std::vector<KnapsackItem> items;
+    double last = 0;
+    for (std::size_t g = 0; g < t.heights.size() && t.heights[g] <= height; ++g) {
+        const double v = t.values[g * stride + static_cast<std::size_t>(width)];
+        // A higher row worth no more than a lower one is never better.
+        if (v <= last + kGain) continue;
+        last = v;
+        Row row = RowOf(f, t, static_cast<int>(g), width, prices, left);
+        if (row.value <= kGain) continue;
+        int most = height / row.height;
+        for (int k = 0; k < kinds_; ++k) {
+            if (row.counts[k] > 0) most = std::min(most, left[k] / row.counts[k]);
+        }
+        if (most <= 0) continue;
+        items.push_back({row.height, row.value, most});
+        rows.push_back(std::move(row));
+    }
+    copies = items.empty() ? std::vector<int>() : knapsack_.Solve(items, height);
+    return rows;
+}
+
+GuillotinePatterns::Strip GuillotinePatterns::BuildStrip(const Frame& f, int width,
+                                                         const std::vector<double>& prices,
+                                                         std::vector<std::int32_t>& left) {
+    Strip s;
+    s.width = width;
+    s.counts.assign(kinds_, 0);
+    int room = f.height;
+    RowTable t;
+    while (room > 0) {
+        BuildRows(f, width, room, prices, left, t);
+        std::vector<int> copies;
+        std::vector<Row> rows = StripRows(f, t, width, room, prices, left, copies);
+        // Of the rows the knapsack stacks, the densest is certainly kept; the rest is chosen
+        // again from what it leaves.
+        int pick = -1;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (copies[i] == 0) continue;
+            if (pick < 0 || rows[i].value * rows[pick].height >
+                                rows[pick].value * rows[i].height + kGain)
+                pick = static_cast<int>(i);
+        }
+        if (pick < 0) break;
+        Row& row = rows[pick];
+        int n = copies[pick];
+        for (int k = 0; k < kinds_; ++k) {
+            if (row.counts[k] > 0) n = std::min(n, left[k] / row.counts[k]);
+        }
+        if (n <= 0) break;
+        row.segment.rows = n;
+        for (int k = 0; k < kinds_; ++k) {
+            s.counts[k] += row.counts[k] * n;
+            left[k] -= row.counts[k] * n;
+        }
+        s.value += row.value * n;
+        room -= row.height * n;
+        s.segments.push_back(std::move(row.segment));
+    }
+    return s;
+}
+
+GuillotinePattern GuillotinePatterns::BestIn(const Frame& f, const std::vector<double>& prices,
+                                             const std::vector<std::int32_t>& bounds) {
+    std::vector<std::int32_t> left = bounds;
+    std::vector<Strip> placed;
+    int room = f.width;
+    while (room > 0) {
+        BuildRows(f, room, f.height, prices, left, rows_);
+        if (rows_.heights.empty()) break;
+        // Every strip width a part sets, valued by its rows' knapsack.
+        std::vector<int> widths;
+        for (const auto& chunk : rows_.chunks) widths.push_back(f.types[chunk.type].w);
+        std::sort(widths.begin(), widths.end());
+        widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+        std::vector<KnapsackItem> items;
+        std::vector<int> itemWidth;
+        for (const int w : widths) {
+            std::vector<int> copies;
+            const std::vector<Row> rows = StripRows(f, rows_, w, f.height, prices, left, copies);
+            double value = 0;
+            std::vector<std::int64_t> counts(kinds_, 0);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                value += rows[i].value * copies[i];
+                for (int k = 0; k < kinds_; ++k) counts[k] += std::int64_t{rows[i].counts[k]} * copies[i];
+            }
+            if (value <= kGain) continue;
+            int most = room / w;
+            for (int k = 0; k < kinds_; ++k) {
+                if (counts[k] > 0)
+                    most = std::min<std::int64_t>(most, std::max<std::int64_t>(1, left[k] / counts[k]));
+            }
+            items.push_back({w, value, most});
+            itemWidth.push_back(w);
+        }
+        const std::vector<int> copies =
+            items.empty() ? std::vector<int>() : knapsack_.Solve(items, room);
+        // The chosen strips densest first, each filled from what the earlier ones left; width
+        // that frees up is chosen for again.
+        std::vector<int> chosen;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            for (int c = 0; c < copies[i]; ++c) chosen.push_back(static_cast<int>(i));
+        }
+        std::stable_sort(chosen.begin(), chosen.end(), [&items](int a, int b) {
+            return items[a].value * items[b].size > items[b].value * items[a].size;
+        });
+        bool added = false;
+        for (const int i : chosen) {
+            if (itemWidth[i] > room) continue;
+            Strip s = BuildStrip(f, itemWidth[i], prices, left);
+            if (s.value <= kGain) continue;
+            room -= s.width;
+            placed.push_back(std::move(s));
+            added = true;
+        }
+        if (!added) break;
+    }
+    return Layout(f, placed, prices, bounds);
 }
 
 }  // namespace mako68

@@ -1,6 +1,8 @@
 #pragma once
 // An improvement stage after the calculation: a plan of three-stage guillotine patterns by column
-// generation (knapsack pricing over strips and rows) and diving to whole sheets. It replaces the
+// generation (knapsack pricing over strips and rows) and diving to whole sheets, and, while that
+// leaves a gap to the programme's optimum, sheet-by-sheet runs whose prices learn from the waste
+// each kind left behind (value correction); the better plan counts. It replaces the
 // calculated plan only when it needs fewer sheets, or as many sheets on fewer pages; otherwise,
 // and when aborted, the plan stays as it was. The calculation itself is not touched.
 // Deterministic: effort is counted in work units, not time, and no threads are used.
@@ -50,5 +52,11 @@ PlanList CalcPlanImproved(PlanModel& model, const LoadedTask& task, const CalcPa
 // Improves the assembled plan of a completed calculation in model (PlanValid = -1). Anything
 // else is left alone and reported as not improved.
 PanelImprovement ImprovePanelPlan(PlanModel& model, const PanelImproveControl& control = {});
+
+// A lower bound on the sheets of any plan of three-stage patterns for the prepared model: the
+// area bound, or the covering programme over all such patterns when that is higher. The pricing
+// is exact without per-kind bounds, and every round's prices give a valid bound, so the result
+// holds even when maxWork stops the rounds early.
+std::int64_t ThreeStageBound(const PlanModel& model, std::int64_t maxWork = 2'000'000'000);
 
 }  // namespace mako68

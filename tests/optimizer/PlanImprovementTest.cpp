@@ -8,6 +8,7 @@
 #include "GuillotineCheck.h"
 #include "PlanFixtures.h"
 #include "optimizer/CutSequence.h"
+#include "optimizer/GuillotinePatterns.h"
 #include "optimizer/PlanImprovement.h"
 
 namespace mako68 {
@@ -88,6 +89,86 @@ TEST(PlanImprovementTest, GuillotineStagesOfKnownLayouts) {
     }
 }
 
+// The best three-stage pattern without bounds by the plain recurrence: the best row of each
+// height at each width, the best strip of each width as a stack of rows, the best sheet as a line
+// of strips; both ways of running the strips.
+double PlainBestValue(const PlanModel& m, const std::vector<double>& prices) {
+    struct Type {
+        int w, h;
+        double value;
+    };
+    double best = 0;
+    for (const bool across : {false, true}) {
+        const int width = across ? m.SheetWidK : m.SheetLenK;
+        const int height = across ? m.SheetLenK : m.SheetWidK;
+        std::vector<Type> types;
+        for (int j = 1; j <= m.PartKinds; ++j) {
+            const int a = m.PartLenK[j];
+            const int b = m.PartWidK[j];
+            types.push_back(across ? Type{b, a, prices[j - 1]} : Type{a, b, prices[j - 1]});
+            if (m.PartFixed[j] == 0) {
+                types.push_back(across ? Type{a, b, prices[j - 1]} : Type{b, a, prices[j - 1]});
+            }
+        }
+        // An unbounded knapsack over (size, value) items within a capacity.
+        const auto knapsack = [](const std::vector<std::pair<int, double>>& items, int capacity) {
+            std::vector<double> v(capacity + 1, 0.0);
+            for (int c = 1; c <= capacity; ++c) {
+                for (const auto& [size, value] : items) {
+                    if (size <= c) v[c] = std::max(v[c], v[c - size] + value);
+                }
+            }
+            return v[capacity];
+        };
+        std::vector<std::pair<int, double>> strips;
+        for (const Type& s : types) {
+            if (s.w > width || s.h > height) continue;
+            std::vector<std::pair<int, double>> rows;
+            for (const Type& r : types) {
+                if (r.w > s.w || r.h > height) continue;
+                std::vector<std::pair<int, double>> parts;
+                for (const Type& t : types) {
+                    if (t.h <= r.h && t.w <= s.w) parts.emplace_back(t.w, t.value);
+                }
+                rows.emplace_back(r.h, knapsack(parts, s.w));
+            }
+            strips.emplace_back(s.w, knapsack(rows, height));
+        }
+        best = std::max(best, knapsack(strips, width));
+    }
+    return best;
+}
+
+// With bounds that cannot bind, the patterns are the best three-stage ones: the sheet bound
+// the benchmark reports rests on this.
+TEST(PlanImprovementTest, UnboundedPatternsAreTheBestThreeStageOnes) {
+    std::mt19937 rng(2024);
+    const auto uniform = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int length = uniform(30, 90);
+        const int width = uniform(20, 60);
+        std::vector<TestPart> parts;
+        const int kinds = uniform(2, 6);
+        for (int k = 0; k < kinds; ++k) {
+            parts.push_back({uniform(3, width), uniform(3, width), 1, uniform(0, 3) == 0 ? 1 : 0});
+        }
+        const PlanModel m = testing::InputModel(length, width, 0, parts);
+        std::vector<double> prices;
+        for (int k = 0; k < kinds; ++k) prices.push_back(uniform(1, 1000) / 997.0);
+        GuillotinePatterns patterns(m);
+        double value = 0;
+        for (const GuillotinePattern& p :
+             patterns.Best(prices, std::vector<std::int32_t>(kinds, 1 << 28))) {
+            value = std::max(value, p.value);
+            EXPECT_LE(testing::GuillotineStages(m, p.blocks), 3);
+        }
+        EXPECT_NEAR(value, PlainBestValue(m, prices), 1e-9);
+    }
+}
+
 struct Improved {
     PlanModel model;
     std::string before;
@@ -125,6 +206,8 @@ TEST(PlanImprovementTest, SeededTasksNeverGetWorseAndStayCuttable) {
             continue;
         }
         ++improved;
+        // Every page is three-stage, so no such bound may be above the plan.
+        EXPECT_LE(ThreeStageBound(m), m.TotalSheets);
         EXPECT_TRUE(run.result.sheetsAfter < run.result.sheetsBefore ||
                     run.result.pagesAfter < run.result.pagesBefore);
         for (int p = 1; p <= m.PageCount; ++p) {
