@@ -23,14 +23,30 @@ std::int64_t AreaBound(const PlanModel& m) {
     return static_cast<std::int64_t>(std::ceil(area / m.SheetArea - 1e-9));
 }
 
-// Whole sheets, one pattern after another, each the best for the prices from what is still
-// missing; between runs a kind's price moves towards the sheet area its pieces took up in the
-// patterns that cut them, so kinds that leave waste around them are placed earlier next time.
+// Patterns with their sheet counts, in the order used.
+using PatternUses = std::vector<std::pair<CoverColumn, std::int64_t>>;
+
+// The pages of a plan: a pattern used several times is one page, at its first place.
+PatternUses Pages(const PatternUses& uses) {
+    PatternUses pages;
+    std::map<CoverColumn, std::size_t> pageOf;
+    for (const auto& [counts, copies] : uses) {
+        const auto [it, added] = pageOf.emplace(counts, pages.size());
+        if (added) pages.emplace_back(counts, 0);
+        pages[it->second].second += copies;
+    }
+    return pages;
+}
+
 struct SheetRun {
-    std::vector<std::pair<CoverColumn, std::int64_t>> uses;
+    PatternUses uses;
     std::int64_t sheets = 0;
 };
 
+// Whole sheets, one pattern after another, each the best for the prices of what is still
+// missing; between runs a kind's price moves towards the sheet area its pieces took up in the
+// patterns that cut them, so kinds that leave waste around them are placed earlier next time.
+// Returns the first run below `beat` sheets and every later, better one; stops at `stopAt`.
 SheetRun ValueCorrection(const PlanModel& m, GuillotinePatterns& patterns,
                          const std::vector<std::int32_t>& demand, std::int64_t budget,
                          std::int64_t beat, std::int64_t stopAt, const std::function<bool()>& stop,
@@ -214,22 +230,14 @@ PanelImprovement ImprovePanelPlan(PlanModel& m, const PanelImproveControl& contr
         return out;
     }
 
-    // Pages in the order first used; a pattern used in several rounds is one page.
-    std::vector<std::pair<CoverColumn, std::int64_t>> chosen;
-    {
-        std::map<int, std::size_t> pageOf;
-        for (const CoverUse& use : cover.uses) {
-            const auto [it, added] = pageOf.emplace(use.column, chosen.size());
-            if (added) chosen.emplace_back(cover.columns[use.column], 0);
-            chosen[it->second].second += use.copies;
-        }
-    }
+    PatternUses uses;
+    for (const CoverUse& use : cover.uses) uses.emplace_back(cover.columns[use.column], use.copies);
     std::int64_t total = cover.pieces;
     // Once the whole sheets reach the programme's optimum rounded up there is little to win.
     const bool gap = !cover.rootPricedOut ||
                      static_cast<double>(total) > std::ceil(cover.rootBound - 1e-6);
     if (gap && !aborted()) {
-        const SheetRun run = ValueCorrection(
+        SheetRun run = ValueCorrection(
             m, patterns, demand, budget - std::min(budget, patterns.Work()),
             std::min<std::int64_t>(total, m.TotalSheets + 1), AreaBound(m),
             [&] {
@@ -238,13 +246,7 @@ PanelImprovement ImprovePanelPlan(PlanModel& m, const PanelImproveControl& contr
             },
             [&keep](const GuillotinePattern& p) { keep(p); });
         if (run.sheets > 0 && run.sheets < total) {
-            std::map<CoverColumn, std::size_t> pageOf;
-            chosen.clear();
-            for (const auto& [counts, copies] : run.uses) {
-                const auto [it, added] = pageOf.emplace(counts, chosen.size());
-                if (added) chosen.emplace_back(counts, 0);
-                chosen[it->second].second += copies;
-            }
+            uses = std::move(run.uses);
             total = run.sheets;
         }
     }
@@ -252,6 +254,7 @@ PanelImprovement ImprovePanelPlan(PlanModel& m, const PanelImproveControl& contr
         out.aborted = true;
         return out;
     }
+    const PatternUses chosen = Pages(uses);
     const auto pages = static_cast<int>(chosen.size());
     const bool fewerSheets = total < m.TotalSheets;
     const bool fewerPages = total == m.TotalSheets && pages < m.PageCount;
