@@ -66,8 +66,9 @@ SheetRun ValueCorrection(const PlanModel& m, GuillotinePatterns& patterns,
         std::vector<double> pieces(kinds, 0.0);
         bool failed = false;
         while (std::any_of(missing.begin(), missing.end(), [](std::int32_t x) { return x > 0; })) {
-            if (now.sheets >= beat) {
-                failed = true;  // cannot beat the best any more
+            // A run that cannot beat the best any more, or outlasts the effort, is given up.
+            if (now.sheets >= beat || patterns.Work() - start >= budget || stop()) {
+                failed = true;
                 break;
             }
             const GuillotinePattern* pick = nullptr;
