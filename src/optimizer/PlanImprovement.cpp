@@ -46,7 +46,7 @@ struct SheetRun {
 // Whole sheets, one pattern after another, each the best for the prices of what is still
 // missing; between runs a kind's price moves towards the sheet area its pieces took up in the
 // patterns that cut them, so kinds that leave waste around them are placed earlier next time.
-// Returns the first run below `beat` sheets and every later, better one; stops at `stopAt`.
+// Keeps the first run of at most `beat` sheets and every later one as good; stops at `stopAt`.
 SheetRun ValueCorrection(const PlanModel& m, GuillotinePatterns& patterns,
                          const std::vector<std::int32_t>& demand, std::int64_t budget,
                          std::int64_t beat, std::int64_t stopAt, const std::function<bool()>& stop,
